@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace Vasker::Engine
+{
+/// The screen and its OpenGL ES 3 context. Measures are pixels, with y pointing up.
+class IDisplay
+{
+public:
+    virtual ~IDisplay() = default;
+
+    /// The game's picture, without any bars beside it.
+    virtual Vector2Int Size() const = 0;
+
+    /// The part of the picture that nothing of the device covers.
+    virtual Rect SafeArea() const = 0;
+
+    /// Whether anybody would see this frame. If not, nothing is drawn.
+    virtual bool IsVisible() const = 0;
+
+    /// Makes the context current with the screen as its target, and gives the picture's lower left corner in that
+    /// target. Throws when there is no GL.
+    virtual Vector2Int BeginDrawing() = 0;
+    virtual void Present() = 0;
+};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/TypeName.h"
+
+#include <string_view>
+
+namespace Vasker::Engine
+{
+/// The classes of components and data assets that templates can name and that can be cloned.
+namespace TypeRegistry
+{
+using Factory = std::unique_ptr<Object> (*)();
+
+void Add(std::string name, const std::type_info& type, Factory factory);
+
+/// Null for a name that is not registered.
+std::unique_ptr<Object> Create(std::string_view name);
+
+/// Throws for a class that is not registered.
+std::unique_ptr<Object> Create(const std::type_info& type);
+
+/// The registered name, else the class's own.
+std::string NameOf(const std::type_info& type);
+}
+
+/// Registers T when the program starts. It stands in the class's own source file:
+///
+///     const Registered<WrongMarker> Registration;
+template <class T>
+struct Registered
+{
+    /// A name of its own tells a class apart from another of the same name.
+    explicit Registered(std::string name = TypeName<T>())
+    {
+        TypeRegistry::Add(std::move(name), typeid(T),
+                          []() -> std::unique_ptr<Object> { return std::make_unique<T>(); });
+    }
+};
+}
