@@ -18,3 +18,5 @@ pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
+
+find_file(NOOKWOOD_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/TemplateReader.h"
+#include "support/TestFont.h"
 
 #include <cmath>
 
@@ -65,6 +66,8 @@ std::vector<std::string> EngineTest::TakeErrors()
 Ref<Asset> EngineTest::Find(AssetKind kind, std::string_view name)
 {
     const auto found = _assets.find({kind, std::string{name}});
-    return found != _assets.end() ? found->second.get() : nullptr;
+    if (found != _assets.end())
+        return found->second.get();
+    return kind == Font::Kind && name == Font::DefaultName ? AddAsset(MakeTestFont()) : nullptr;
 }
 }

@@ -49,6 +49,7 @@ protected:
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();
 
+    /// What was added, and the default font.
     Ref<Asset> Find(AssetKind kind, std::string_view name) override;
 
     SimulatedDevice Device;

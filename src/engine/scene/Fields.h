@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Seconds.h"
 
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -69,6 +70,7 @@ struct Field
     std::string_view Name;
     void* Address;
     const IFieldCodec* Codec;
+    std::string_view DefaultText;
 };
 
 /// The fields of one object. A class declares them once, and that serves reading, checking, cloning and inspection:
@@ -89,9 +91,12 @@ struct Field
 class FieldList
 {
 public:
-    /// `name` must outlive the list, as a literal does.
+    /// `name` must outlive the list, as a literal does. So must `defaultText`, which is read where a template leaves
+    /// the field out: that is how a field gets an asset by default.
     template <class T>
-    FieldList& Add(std::string_view name, T& field);
+    FieldList& Add(std::string_view name, T& field, std::string_view defaultText = {});
+
+    std::span<const Field> All() const { return _fields; }
 
     /// Null when there is none.
     const Field* Find(std::string_view name) const;
@@ -294,10 +299,10 @@ private:
 }
 
 template <class T>
-FieldList& FieldList::Add(std::string_view name, T& field)
+FieldList& FieldList::Add(std::string_view name, T& field, std::string_view defaultText)
 {
     static const Detail::FieldCodec<T> codec;
-    _fields.push_back({name, &field, &codec});
+    _fields.push_back({name, &field, &codec, defaultText});
     return *this;
 }
 }

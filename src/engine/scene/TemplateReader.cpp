@@ -54,6 +54,11 @@ public:
             return *field;
         };
 
+        for (const Field& field : fields.All())
+        {
+            if (!field.DefaultText.empty() && !element.Find(field.Name))
+                At(element.Place, field.Name, [&] { field.Codec->Parse(field.Address, field.DefaultText, *this); });
+        }
         for (const Markup::Attribute& attribute : element.Attributes)
         {
             const Field field = find(attribute.Name, attribute.Place);
