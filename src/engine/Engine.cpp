@@ -5,6 +5,7 @@
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace Vasker::Engine
 {
@@ -18,6 +19,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _frames = std::make_unique<FrameLoop>();
     _chance = std::make_unique<Random>(options.Seed);
     _scenes = std::make_unique<SceneManager>(*_frames);
+    _layout = std::make_unique<LayoutSystem>(*_frames);
     current = this;
 }
 

@@ -7,6 +7,7 @@ namespace Vasker::Engine
 {
 class FrameLoop;
 class IDevice;
+class LayoutSystem;
 class Random;
 class SceneManager;
 
@@ -32,6 +33,7 @@ public:
     FrameLoop& Frames() const { return *_frames; }
     Random& Chance() const { return *_chance; }
     SceneManager& Scenes() const { return *_scenes; }
+    LayoutSystem& Layout() const { return *_layout; }
 
 private:
     IDevice& _device;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<FrameLoop> _frames;
     std::unique_ptr<Random> _chance;
     std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<LayoutSystem> _layout;
 };
 
 /// For the engine's own components, which nobody injects. Throws when there is none.

@@ -204,6 +204,29 @@ public:
         return found;
     }
 
+    /// Whether a running component of this node is a T.
+    template <class T>
+    bool HasRunning() const
+    {
+        for (const auto& component : _components)
+        {
+            if (component->IsRunning() && dynamic_cast<T*>(component.get()))
+                return true;
+        }
+        return false;
+    }
+
+    /// Calls `visit` for each of those. It may add or remove components, or destroy the node.
+    template <class T, class Visit>
+    void ForEachRunning(Visit&& visit) const
+    {
+        for (std::size_t index = 0; index < _components.size(); ++index)
+        {
+            if (T* component = _components[index]->IsRunning() ? dynamic_cast<T*>(_components[index].get()) : nullptr)
+                visit(*component);
+        }
+    }
+
     // Assembling a tree outside any scene
 
     /// A sleeping copy of this tree, whose references into the tree point into the copy.
