@@ -1,0 +1,25 @@
+#include "engine/render/Pixels.h"
+
+#include <algorithm>
+
+namespace Vasker::Engine
+{
+Vector2Int Pixels::LevelSize(int level) const
+{
+    return {std::max(Size.x >> level, 1), std::max(Size.y >> level, 1)};
+}
+
+std::size_t Pixels::LevelBytes(int level) const
+{
+    const Vector2Int size = LevelSize(level);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * (Format == PixelFormat::Rgba ? 4 : 1);
+}
+
+std::size_t Pixels::TotalBytes() const
+{
+    std::size_t total = 0;
+    for (int level = 0; level < Levels; ++level)
+        total += LevelBytes(level);
+    return total;
+}
+}

@@ -1,0 +1,62 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace Vasker::Engine
+{
+namespace
+{
+void CheckShape(const Pixels& pixels)
+{
+    const auto longestSide = static_cast<unsigned>(std::max(pixels.Size.x, pixels.Size.y));
+    const auto mostLevels = static_cast<int>(std::bit_width(longestSide));
+    if (pixels.Size.x < 1 || pixels.Size.y < 1 || pixels.Levels < 1 || pixels.Levels > mostLevels)
+        throw std::invalid_argument{"A texture's size or number of levels is impossible"};
+}
+}
+
+Texture::Texture(Pixels pixels) : _pixels{std::move(pixels)}
+{
+    CheckShape(_pixels);
+    if (_pixels.Bytes.size() != _pixels.TotalBytes())
+        throw std::invalid_argument{"A texture's bytes do not match its size"};
+}
+
+Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _isChangeable{true}
+{
+    CheckShape(_pixels);
+    _pixels.Bytes.resize(_pixels.TotalBytes());
+}
+
+Texture::~Texture() = default;
+
+void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
+{
+    const auto [origin, size] = box;
+    const Vector2Int spare = Size() - origin - size;
+    if (!_isChangeable || std::min({origin.x, origin.y, size.x, size.y, spare.x, spare.y}) < 0)
+        throw std::invalid_argument{"That part of the texture cannot be changed"};
+
+    const std::size_t texelBytes = Format() == PixelFormat::Rgba ? 4 : 1;
+    const std::size_t rowBytes = size.x * texelBytes;
+    if (bytes.size() != rowBytes * size.y)
+        throw std::invalid_argument{"The bytes do not match the box"};
+
+    for (int row = 0; row < size.y; ++row)
+    {
+        const std::size_t start = ((origin.y + row) * Size().x + origin.x) * texelBytes;
+        std::ranges::copy(bytes.subspan(row * rowBytes, rowBytes), _pixels.Bytes.data() + start);
+    }
+    _staleFrom = _staleFrom < _staleTo ? std::min(_staleFrom, origin.y) : origin.y;
+    _staleTo = std::max(_staleTo, origin.y + size.y);
+}
+
+Rect Texture::UvOf(const TexelBox& box) const
+{
+    const Vector2 upperLeft = Vector2{box.Origin} / Vector2{Size()};
+    const Vector2 lowerRight = Vector2{box.Origin + box.Size} / Vector2{Size()};
+    return {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}};
+}
+}

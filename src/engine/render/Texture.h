@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Pixels.h"
+
+#include <memory>
+#include <span>
+
+namespace Vasker::Engine
+{
+class GlTextures;
+
+/// A box of texels, measured from the upper left corner of their texture.
+struct TexelBox
+{
+    Vector2Int Origin;
+    Vector2Int Size;
+};
+
+/// Pixels to draw with, owned through std::shared_ptr. They reach GL when first drawn, so a run without pictures needs
+/// none. From then on it belongs to the frame thread and to that engine, which it may safely outlive.
+class Texture
+{
+public:
+    /// One that never changes, and gives up its main memory once GL has it. Throws std::invalid_argument when the
+    /// bytes do not match the size.
+    explicit Texture(Pixels pixels);
+
+    /// One that starts as zeros and is filled by Update. It has no mip levels.
+    Texture(Vector2Int size, PixelFormat format);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Vector2Int Size() const { return _pixels.Size; }
+    PixelFormat Format() const { return _pixels.Format; }
+
+    /// With all its levels, wherever they are.
+    std::size_t ByteSize() const { return _pixels.TotalBytes(); }
+
+    /// Replaces `box` by `bytes`, top row first and without padding. Throws std::invalid_argument for a texture that
+    /// never changes, a box that does not fit, or the wrong number of bytes.
+    void Update(const TexelBox& box, std::span<const std::uint8_t> bytes);
+
+    /// The uv of the box's lower left corner as Min and of its upper right corner as Max. v runs down the rows.
+    Rect UvOf(const TexelBox& box) const;
+
+private:
+    friend GlTextures;
+
+    Pixels _pixels;
+    bool _isChangeable = false;
+
+    /// The rows that GL has not seen yet, from the first to just before the last.
+    int _staleFrom = 0;
+    int _staleTo = 0;
+
+    std::weak_ptr<GlTextures> _store;
+    unsigned _glName = 0;
+};
+}

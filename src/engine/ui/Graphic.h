@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/RectTransform.h"
+
+namespace Vasker::Engine
+{
+/// A component with this interface changes the mesh of the graphic on its node, each time that is built while the
+/// component runs. When its own settings change, it calls the graphic's MarkMeshDirty.
+class IMeshEffect
+{
+public:
+    virtual ~IMeshEffect() = default;
+    virtual void ModifyMesh(Mesh& mesh) = 0;
+};
+
+/// Base of what a canvas draws. Outside a canvas it is neither drawn nor hit.
+class Graphic : public Component
+{
+public:
+    RectTransform& Rectangle() const { return *Transform().Rectangle(); }
+
+    Color CurrentColor() const { return _color; }
+    void SetColor(Color color);
+    void SetAlpha(float alpha) { SetColor({_color.R, _color.G, _color.B, alpha}); }
+
+    /// A control's say in the colour, such as a pressed button's: it multiplies whatever the mesh holds.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+    const Material& CurrentMaterial() const { return _material; }
+    void SetMaterial(const Material& material);
+
+    /// Whether pointers hit its rectangle, however transparent it is.
+    bool IsRaycastTarget() const { return _isRaycastTarget; }
+    void SetRaycastTarget(bool isTarget) { _isRaycastTarget = isTarget; }
+
+    /// Builds the mesh if it is out of date. Only drawing asks for it, and only while the graphic can be seen.
+    const Mesh& CurrentMesh();
+
+    /// A new rectangle, colour, material or field needs no call of this.
+    void MarkMeshDirty() { _isMeshDirty = true; }
+
+protected:
+    /// Fills an empty mesh in the node's own space, using CurrentColor and CurrentMaterial.
+    virtual void BuildMesh(Mesh& mesh) = 0;
+
+    // An override of any of these calls it too.
+
+    /// "color", "material" and "raycastTarget".
+    void DeclareFields(FieldList& fields) override;
+    void AddRequiredComponents() override;
+    void OnFieldsChanged() override { MarkMeshDirty(); }
+
+private:
+    template <class Visit>
+    void ForEachEffect(Visit visit) const;
+
+    Color _color;
+    Color _tint;
+    Material _material;
+    bool _isRaycastTarget = true;
+
+    Mesh _mesh;
+    bool _isMeshDirty = true;
+    Rect _meshRect;
+    int _meshEffects = 0;
+};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace Vasker::Engine
+{
+/// Fills its rectangle with a sprite, or with its colour when it has none. A released sprite draws nothing.
+class Image final : public Graphic
+{
+public:
+    const Ref<Sprite>& CurrentSprite() const { return _sprite; }
+    void SetSprite(Ref<Sprite> sprite);
+
+    /// Whether the sprite's border keeps its size and only the middle stretches.
+    bool IsSliced() const { return _isSliced; }
+    void SetSliced(bool isSliced);
+
+    /// Whether an unsliced sprite keeps its shape, as large as fits, on the side where the pivot is.
+    bool PreservesAspect() const { return _preservesAspect; }
+    void SetPreserveAspect(bool preservesAspect);
+
+    /// The sprite's design size; 0 without one.
+    Vector2 NativeSize() const { return _sprite ? _sprite->Size() : Vector2{}; }
+
+    /// Gives the rectangle that size, and stops it from stretching. Does nothing without a sprite.
+    void SetNativeSize();
+
+private:
+    void DeclareFields(FieldList& fields) override;
+    void BuildMesh(Mesh& mesh) override;
+
+    Rect FittedBox() const;
+    void AddSlices(Mesh& mesh) const;
+
+    Ref<Sprite> _sprite;
+    bool _isSliced = false;
+    bool _preservesAspect = false;
+};
+}
