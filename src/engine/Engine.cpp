@@ -4,6 +4,9 @@
 #include "engine/base/Random.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
+#include "engine/device/Http.h"
+#include "engine/device/Lifecycle.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutSystem.h"
 
@@ -18,8 +21,12 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
 {
     _frames = std::make_unique<FrameLoop>();
     _chance = std::make_unique<Random>(options.Seed);
+    _inputs = std::make_unique<Input>(*_frames, device.Input());
+    _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);
     _layout = std::make_unique<LayoutSystem>(*_frames);
+    // Last, so that nothing of a frame comes after the game has quit.
+    _lifecycle = std::make_unique<Lifecycle>(*_frames, device);
     current = this;
 }
 
@@ -31,7 +38,24 @@ Engine::~Engine()
 
 void Engine::RunFrame()
 {
-    _frames->RunFrame(_device.Clock().WaitForFrame(_targetFrameRate));
+    const Seconds elapsed = _device.Clock().WaitForFrame(_targetFrameRate);
+    _device.Poll();
+    _frames->RunFrame(elapsed);
+}
+
+Observable<bool> Engine::FocusChanged() const
+{
+    return _lifecycle->FocusChanged();
+}
+
+Observable<> Engine::Quitting() const
+{
+    return _lifecycle->Quitting();
+}
+
+bool Engine::IsQuitRequested() const
+{
+    return _lifecycle->IsQuitRequested();
 }
 
 Engine& CurrentEngine()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/Observable.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -7,7 +9,9 @@ namespace Vasker::Engine
 {
 class FrameLoop;
 class IDevice;
+class Input;
 class LayoutSystem;
+class Lifecycle;
 class Random;
 class SceneManager;
 
@@ -29,9 +33,19 @@ public:
     void RunFrame();
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
+    /// What the game stores in answer to a loss of focus or to quitting is on the disk before anything else happens.
+    Observable<bool> FocusChanged() const;
+
+    /// Comes once, at the end of the frame in which the player quits.
+    Observable<> Quitting() const;
+
+    /// True from Quitting on: whoever runs the frames stops.
+    bool IsQuitRequested() const;
+
     IDevice& Device() const { return _device; }
     FrameLoop& Frames() const { return *_frames; }
     Random& Chance() const { return *_chance; }
+    Input& Inputs() const { return *_inputs; }
     SceneManager& Scenes() const { return *_scenes; }
     LayoutSystem& Layout() const { return *_layout; }
 
@@ -40,6 +54,9 @@ private:
     int _targetFrameRate = 60;
     std::unique_ptr<FrameLoop> _frames;
     std::unique_ptr<Random> _chance;
+    std::unique_ptr<Input> _inputs;
+    std::unique_ptr<Lifecycle> _lifecycle;
+    Subscription _httpDelivery;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<LayoutSystem> _layout;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/device/Device.h"
+#include "engine/device/http/HttpClient.h"
 #include "engine/device/simulated/SimulatedClock.h"
 #include "engine/device/simulated/SimulatedDisplay.h"
+#include "engine/device/simulated/SimulatedInput.h"
 
 namespace Vasker::Engine
 {
@@ -14,9 +16,29 @@ public:
 
     SimulatedClock& Clock() override { return _clock; }
     SimulatedDisplay& Display() override { return _display; }
+    SimulatedInput& Input() override { return _input; }
+    IHttp& Http() override { return _http; }
+    void Poll() override {}
+    bool HasFocus() const override { return _hasFocus; }
+    bool IsQuitRequested() const override { return _isQuitRequested; }
+    void Flush() override {}
+
+    /// Losing the focus cancels the held pointers.
+    void SetFocus(bool hasFocus)
+    {
+        _hasFocus = hasFocus;
+        if (!hasFocus)
+            _input.LosePointers();
+    }
+
+    void RequestQuit() { _isQuitRequested = true; }
 
 private:
     SimulatedClock _clock;
     SimulatedDisplay _display;
+    SimulatedInput _input;
+    HttpClient _http;
+    bool _hasFocus = true;
+    bool _isQuitRequested = false;
 };
 }

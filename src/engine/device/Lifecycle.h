@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/reactive/Subject.h"
+
+namespace Vasker::Engine
+{
+class FrameLoop;
+class IDevice;
+
+/// Tells the game when the player leaves, comes back and quits, and then has the device store what the game wrote.
+///
+/// A subscriber's failure is logged and does not keep the others, who may have something to save, from hearing.
+class Lifecycle
+{
+public:
+    Lifecycle(FrameLoop& frames, IDevice& device);
+
+    /// The game starts with the focus. Changes come at the start of a frame.
+    Observable<bool> FocusChanged() const;
+    Observable<> Quitting() const;
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
+private:
+    void NoticeFocus();
+    void NoticeQuit();
+
+    IDevice& _device;
+    bool _hasFocus = true;
+    bool _isQuitRequested = false;
+    Subject<bool> _focusChanged;
+    Subject<> _quitting;
+    CompositeDisposable _scope;
+};
+}
