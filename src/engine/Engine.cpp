@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/TweenRunner.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/base/Random.h"
 #include "engine/device/Clock.h"
@@ -21,6 +22,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
 {
     _frames = std::make_unique<FrameLoop>();
     _chance = std::make_unique<Random>(options.Seed);
+    _tweens = std::make_unique<TweenRunner>(*_frames);
     _inputs = std::make_unique<Input>(*_frames, device.Input());
     _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);

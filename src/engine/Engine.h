@@ -14,6 +14,7 @@ class LayoutSystem;
 class Lifecycle;
 class Random;
 class SceneManager;
+class TweenRunner;
 
 struct EngineOptions
 {
@@ -45,6 +46,7 @@ public:
     IDevice& Device() const { return _device; }
     FrameLoop& Frames() const { return *_frames; }
     Random& Chance() const { return *_chance; }
+    TweenRunner& Tweens() const { return *_tweens; }
     Input& Inputs() const { return *_inputs; }
     SceneManager& Scenes() const { return *_scenes; }
     LayoutSystem& Layout() const { return *_layout; }
@@ -54,6 +56,7 @@ private:
     int _targetFrameRate = 60;
     std::unique_ptr<FrameLoop> _frames;
     std::unique_ptr<Random> _chance;
+    std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<Input> _inputs;
     std::unique_ptr<Lifecycle> _lifecycle;
     Subscription _httpDelivery;
