@@ -5,6 +5,7 @@
 
 namespace Vasker::Engine
 {
+class Dependency;
 class FieldList;
 class Node;
 
@@ -93,6 +94,7 @@ protected:
     virtual void OnMoved() {}
 
 private:
+    friend Dependency;
     friend Node;
     friend class RectTransform;
     friend class SceneManager;
@@ -104,6 +106,7 @@ private:
     void SubscribeToFrames();
 
     Node* _node = nullptr;
+    Dependency* _firstDependency = nullptr;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isRunning = false;
