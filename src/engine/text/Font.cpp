@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include "engine/text/GlyphAtlas.h"
+
 #include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -142,7 +144,7 @@ struct Font::Face
 };
 
 Font::Font(std::string name, std::span<const std::byte> file)
-    : Asset{std::move(name)}, _face{std::make_unique<Face>(file)}
+    : Asset{std::move(name)}, _face{std::make_unique<Face>(file)}, _atlas{std::make_unique<GlyphAtlas>(*this)}
 {
     if (!_face->OpenOutlines())
         throw std::runtime_error{fmt::format("The font \"{}\" is damaged", Name())};

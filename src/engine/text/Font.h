@@ -10,6 +10,8 @@
 
 namespace Vasker::Engine
 {
+class GlyphAtlas;
+
 /// A glyph's number in its font. 0 is what the font shows for a character that it lacks.
 using GlyphId = std::uint32_t;
 
@@ -60,10 +62,14 @@ public:
     /// The contours, within `tolerance` of the true curves. They may overlap. None for a blank or a damaged glyph.
     std::vector<Edge> Outline(GlyphId glyph, float tolerance) const;
 
+    /// Shared by all the text in this font, which can therefore be drawn in one batch.
+    GlyphAtlas& Atlas() const { return *_atlas; }
+
 private:
     struct Face;
 
     std::unique_ptr<Face> _face;
+    std::unique_ptr<GlyphAtlas> _atlas;
     FontMetrics _metrics;
 };
 }
