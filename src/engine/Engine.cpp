@@ -2,6 +2,7 @@
 
 #include "engine/animation/TweenRunner.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -27,8 +28,9 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);
     _layout = std::make_unique<LayoutSystem>(*_frames);
-    // Last, so that nothing of a frame comes after the game has quit.
+    // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);
+    _sounds = std::make_unique<Mixer>(*_frames, device.Speaker(), _lifecycle->FocusChanged());
     current = this;
 }
 

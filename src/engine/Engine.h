@@ -12,6 +12,7 @@ class IDevice;
 class Input;
 class LayoutSystem;
 class Lifecycle;
+class Mixer;
 class Random;
 class SceneManager;
 class TweenRunner;
@@ -50,6 +51,7 @@ public:
     Input& Inputs() const { return *_inputs; }
     SceneManager& Scenes() const { return *_scenes; }
     LayoutSystem& Layout() const { return *_layout; }
+    Mixer& Sounds() const { return *_sounds; }
 
 private:
     IDevice& _device;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<Input> _inputs;
     std::unique_ptr<Lifecycle> _lifecycle;
+    std::unique_ptr<Mixer> _sounds;
     Subscription _httpDelivery;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<LayoutSystem> _layout;

@@ -6,6 +6,7 @@ class IClock;
 class IDisplay;
 class IHttp;
 class IInputSource;
+class ISpeaker;
 
 /// Everything outside the game: a real one under sdl/, and one with a stepped clock under simulated/.
 class IDevice
@@ -15,6 +16,7 @@ public:
 
     virtual IClock& Clock() = 0;
     virtual IDisplay& Display() = 0;
+    virtual ISpeaker& Speaker() = 0;
     virtual IInputSource& Input() = 0;
     virtual IHttp& Http() = 0;
 

@@ -95,7 +95,11 @@ Engine::Seconds MidiLength(std::string_view midi)
     const long ticksPerQuarter = header.Number(2);
 
     Tempos tempos{{0, 500'000}};
-    long end = 0;
+    long end = ReadTrack(file.Chunk(), tempos);
+
+    // The first of several tracks holds only the tempos, and ends far too late when they change.
+    if (!file.IsAtEnd())
+        end = 0;
     while (!file.IsAtEnd())
         end = std::max(end, ReadTrack(file.Chunk(), tempos));
 

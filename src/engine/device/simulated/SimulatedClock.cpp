@@ -8,6 +8,7 @@ Seconds SimulatedClock::WaitForFrame(int)
 {
     const Seconds step = FrameTime + std::exchange(_stall, {});
     _elapsed += step;
+    _uptime += step;
     return step;
 }
 

@@ -13,6 +13,9 @@ public:
     Seconds WaitForFrame(int framesPerSecond) override;
     std::chrono::system_clock::time_point Now() const override;
 
+    /// The sum of all frames so far, whatever was done to the calendar.
+    Seconds Uptime() const { return _uptime; }
+
     /// Sets the calendar, as a player can. Frames go on as before.
     void SetNow(std::chrono::system_clock::time_point now);
 
@@ -22,6 +25,7 @@ public:
 private:
     std::chrono::system_clock::time_point _origin = std::chrono::sys_days{std::chrono::September / 1 / 2026} + 10h;
     Seconds _elapsed{};
+    Seconds _uptime{};
     Seconds _stall{};
 };
 }

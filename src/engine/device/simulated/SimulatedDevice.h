@@ -5,6 +5,7 @@
 #include "engine/device/simulated/SimulatedClock.h"
 #include "engine/device/simulated/SimulatedDisplay.h"
 #include "engine/device/simulated/SimulatedInput.h"
+#include "engine/device/simulated/SimulatedSpeaker.h"
 
 namespace Vasker::Engine
 {
@@ -16,6 +17,7 @@ public:
 
     SimulatedClock& Clock() override { return _clock; }
     SimulatedDisplay& Display() override { return _display; }
+    SimulatedSpeaker& Speaker() override { return _speaker; }
     SimulatedInput& Input() override { return _input; }
     IHttp& Http() override { return _http; }
     void Poll() override {}
@@ -36,6 +38,7 @@ public:
 private:
     SimulatedClock _clock;
     SimulatedDisplay _display;
+    SimulatedSpeaker _speaker{_clock};
     SimulatedInput _input;
     HttpClient _http;
     bool _hasFocus = true;
