@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vasker::Engine
@@ -81,5 +82,10 @@ void CompositeDisposable::Dispose() noexcept
 {
     _isDisposed = true;
     Clear();
+}
+
+bool CompositeDisposable::HasRunning() const
+{
+    return std::ranges::any_of(_subscriptions, &Subscription::IsRunning);
 }
 }

@@ -58,6 +58,9 @@ public:
     void Dispose() noexcept;
     bool IsDisposed() const { return _isDisposed; }
 
+    /// Whether anything that it holds is not over yet.
+    bool HasRunning() const;
+
 private:
     std::vector<Subscription> _subscriptions;
     bool _isDisposed = false;

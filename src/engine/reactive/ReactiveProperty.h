@@ -102,4 +102,14 @@ public:
 
     void Dispose() noexcept { this->_state->Changes.Dispose(); }
 };
+
+/// A property that follows `source` until `scope` ends, and holds `initial` until the source has a value.
+template <class T>
+ReadOnlyReactiveProperty<T> ToProperty(const Observable<T>& source, CompositeDisposable& scope,
+                                       std::type_identity_t<T> initial = {})
+{
+    const auto property = std::make_shared<ReactiveProperty<T>>(std::move(initial));
+    source.Subscribe([property](const T& value) { property->Set(value); }).AddTo(scope);
+    return *property;
+}
 }
