@@ -14,6 +14,22 @@ using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Vector2Int = glm::ivec2;
 
+enum class Axis
+{
+    Horizontal,
+    Vertical
+};
+
+constexpr float& Along(Axis axis, Vector2& vector)
+{
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
+constexpr float Along(Axis axis, const Vector2& vector)
+{
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
 /// The quotient, or 0 for a divisor of 0: what a collapsed axis maps back to.
 constexpr float DivideOrZero(float dividend, float divisor)
 {

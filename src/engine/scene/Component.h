@@ -90,6 +90,9 @@ protected:
     /// The node's RectTransform has a new size or pivot.
     virtual void OnRectChanged() {}
 
+    /// The same has happened to a child's.
+    virtual void OnChildRectChanged() {}
+
     /// The node's place in the world has changed. Only after Node::WatchMoves.
     virtual void OnMoved() {}
 

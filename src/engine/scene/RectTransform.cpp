@@ -40,6 +40,12 @@ void RectTransform::SetSize(Vector2 size)
     SetSizeDelta(size - AnchorBox().Size());
 }
 
+void RectTransform::SetLength(Axis axis, float length)
+{
+    Along(axis, _sizeDelta) = length - Along(axis, AnchorBox().Size());
+    Refresh();
+}
+
 void RectTransform::SetOffsets(Vector2 min, Vector2 max)
 {
     _sizeDelta = max - min;
@@ -86,5 +92,7 @@ void RectTransform::Refresh()
             child->Refresh();
     }
     node.Notify(&Component::OnRectChanged);
+    if (node.Parent())
+        node.Parent()->Notify(&Component::OnChildRectChanged);
 }
 }

@@ -26,6 +26,7 @@ public:
 
     /// Gives it that size with the anchors it has.
     void SetSize(Vector2 size);
+    void SetLength(Axis axis, float length);
 
     /// The lower left corner from the lower anchor, and the upper right corner from the upper anchor.
     Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }

@@ -6,22 +6,6 @@ namespace Vasker::Engine
 {
 class Component;
 
-enum class Axis
-{
-    Horizontal,
-    Vertical
-};
-
-constexpr float& Along(Axis axis, Vector2& vector)
-{
-    return axis == Axis::Horizontal ? vector.x : vector.y;
-}
-
-constexpr float Along(Axis axis, const Vector2& vector)
-{
-    return axis == Axis::Horizontal ? vector.x : vector.y;
-}
-
 /// The length that a component asks for along one axis. What it leaves empty is up to the node's other components.
 struct LayoutRequest
 {

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/async/FrameLoop.h"
-#include "engine/base/ScopeExit.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/ILayoutController.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -15,14 +15,9 @@ namespace
 /// Trees that keep unsettling each other carry on in the next frame instead of hanging this one.
 constexpr std::size_t MaxKnockOnLayouts = 1000;
 
-bool IsGroup(const Node* node)
-{
-    return node && node->Rectangle() && node->HasRunning<ILayoutGroup>();
-}
-
 Node& LayoutRootOf(Node& node)
 {
-    return IsGroup(node.Parent()) ? LayoutRootOf(*node.Parent()) : node;
+    return LayoutGroup::IsMember(node) ? LayoutRootOf(*node.Parent()) : node;
 }
 
 int DepthOf(const Node& node)
@@ -30,19 +25,21 @@ int DepthOf(const Node& node)
     return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
 }
 
-void LayOutAlong(Axis axis, Node& node)
+void ArrangeTree(const Node& node, Axis axis)
 {
-    if (!node.Rectangle() || !node.IsActiveInHierarchy())
-        return;
+    node.ForEachRunning<LayoutGroup>([&](LayoutGroup& group) {
+        group.Arrange(axis);
+        group.ForEachMember([axis](const Node& child) { ArrangeTree(child, axis); });
+    });
+}
 
-    node.ForEachRunning<ILayoutFitter>([axis](ILayoutFitter& fitter) { fitter.Fit(axis); });
-    if (!IsGroup(&node))
-        return;
-
-    node.ForEachRunning<ILayoutGroup>([axis](ILayoutGroup& group) { group.Arrange(axis); });
-    // By index, because whatever hears of a new size may change the children.
-    for (std::size_t index = 0; index < node.Children().size(); ++index)
-        LayOutAlong(axis, *node.Children()[index]);
+void LayOut(const Node& root)
+{
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+    {
+        root.ForEachRunning<ContentSizeFitter>([axis](ContentSizeFitter& fitter) { fitter.Fit(axis); });
+        ArrangeTree(root, axis);
+    }
 }
 }
 
@@ -58,57 +55,45 @@ void LayoutSystem::MarkDirty(Node& node)
 {
     Node& root = LayoutRootOf(node);
     // The sizes that a layout hands out are no reason to do it again.
-    if (&root == _rootInWork || !(IsGroup(&root) || root.HasRunning<ILayoutFitter>()))
+    if (&root == _rootInWork || !(root.HasRunning<LayoutGroup>() || root.HasRunning<ContentSizeFitter>()))
         return;
     if (std::ranges::find(_dirtyRoots, &root, &Ref<Node>::Get) == _dirtyRoots.end())
         _dirtyRoots.emplace_back(&root);
 }
 
-void LayoutSystem::Rebuild(Node& node)
+void LayoutSystem::RebuildAll()
 {
-    // The groups around it have a say in its size.
-    Node& root = LayoutRootOf(node);
-    MarkDirty(root);
-    RebuildDirty(&root);
-}
+    if (_rootInWork)
+        return;
 
-void LayoutSystem::RebuildDirty(const Node* within)
-{
     for (std::size_t budget = _dirtyRoots.size() + MaxKnockOnLayouts; budget > 0; --budget)
     {
-        const Ref<Node> root = TakeOutermost(within);
-        if (!root)
+        _rootInWork = TakeOutermostRoot();
+        if (!_rootInWork)
             return;
-        LayOut(LayoutRootOf(*root));
+        LogFailureOf([this] { LayOut(*_rootInWork); });
     }
+    _rootInWork = nullptr;
 }
 
-Ref<Node> LayoutSystem::TakeOutermost(const Node* within)
+void LayoutSystem::Rebuild(Node& node)
+{
+    MarkDirty(node);
+    RebuildAll();
+}
+
+Node* LayoutSystem::TakeOutermostRoot()
 {
     std::erase_if(_dirtyRoots, [](const Ref<Node>& root) { return !root; });
-
-    // An outer tree goes first, since it may resize the ones that stand somewhere inside it.
-    auto outermost = _dirtyRoots.end();
-    for (auto root = _dirtyRoots.begin(); root != _dirtyRoots.end(); ++root)
-    {
-        if ((!within || (*root)->IsUnder(*within)) &&
-            (outermost == _dirtyRoots.end() || DepthOf(**root) < DepthOf(**outermost)))
-            outermost = root;
-    }
-    if (outermost == _dirtyRoots.end())
+    if (_dirtyRoots.empty())
         return nullptr;
 
-    const Ref<Node> taken = *outermost;
+    // An outer tree goes first, since it may resize the ones that stand somewhere inside it.
+    const auto outermost =
+        std::ranges::min_element(_dirtyRoots, {}, [](const Ref<Node>& root) { return DepthOf(*root); });
+    // It may have joined another tree since it was marked.
+    Node& root = LayoutRootOf(**outermost);
     _dirtyRoots.erase(outermost);
-    return taken;
-}
-
-void LayoutSystem::LayOut(Node& root)
-{
-    const ScopeExit restore{[this, outer = std::exchange(_rootInWork, &root)] { _rootInWork = outer; }};
-    LogFailureOf([&root] {
-        LayOutAlong(Axis::Horizontal, root);
-        LayOutAlong(Axis::Vertical, root);
-    });
+    return &root;
 }
 }

@@ -20,18 +20,17 @@ public:
 
     void MarkDirty(Node& node);
 
-    /// Brings `node` and everything under it up to date now, for code that is about to measure it.
-    void Rebuild(Node& node);
+    /// Brings every active layout up to date now, for code that is about to measure something.
+    void RebuildAll();
 
-    /// The same for everything.
-    void RebuildAll() { RebuildDirty(nullptr); }
+    /// The same, and puts back whatever was moved by hand in the tree that `node` belongs to.
+    void Rebuild(Node& node);
 
     bool IsDirty() const { return !_dirtyRoots.empty(); }
 
 private:
-    void RebuildDirty(const Node* within);
-    Ref<Node> TakeOutermost(const Node* within);
-    void LayOut(Node& root);
+    /// Null when there is none.
+    Node* TakeOutermostRoot();
 
     std::vector<Ref<Node>> _dirtyRoots;
     const Node* _rootInWork = nullptr;
