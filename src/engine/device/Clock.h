@@ -4,6 +4,11 @@
 
 namespace Vasker::Engine
 {
+using Instant = std::chrono::system_clock::time_point;
+
+/// What a clock on the player's wall shows.
+using LocalTime = std::chrono::local_time<Instant::duration>;
+
 class IClock
 {
 public:
@@ -13,6 +18,14 @@ public:
     virtual Seconds WaitForFrame(int framesPerSecond) = 0;
 
     /// The calendar's time, which the player can set to anything.
-    virtual std::chrono::system_clock::time_point Now() const = 0;
+    virtual Instant Now() const = 0;
+
+    /// How far the player's time zone is ahead of UTC then, with summer time.
+    virtual std::chrono::seconds UtcOffsetAt(Instant instant) const = 0;
+
+    LocalTime ToLocal(Instant instant) const;
+
+    /// A time that a change of the clocks repeats gives its first instant, and one that it skips moves forward.
+    Instant FromLocal(LocalTime time) const;
 };
 }

@@ -12,12 +12,17 @@ Seconds SimulatedClock::WaitForFrame(int)
     return step;
 }
 
-std::chrono::system_clock::time_point SimulatedClock::Now() const
+Instant SimulatedClock::Now() const
 {
     return _origin + std::chrono::round<std::chrono::microseconds>(_elapsed);
 }
 
-void SimulatedClock::SetNow(std::chrono::system_clock::time_point now)
+std::chrono::seconds SimulatedClock::UtcOffsetAt(Instant instant) const
+{
+    return std::prev(_utcOffsets.upper_bound(instant))->second;
+}
+
+void SimulatedClock::SetNow(Instant now)
 {
     _origin = now;
     _elapsed = {};

@@ -1,29 +1,33 @@
 #pragma once
 
-#include "engine/device/Device.h"
-#include "engine/device/http/HttpClient.h"
+#include "engine/device/desktop/DesktopDevice.h"
 #include "engine/device/simulated/SimulatedClock.h"
 #include "engine/device/simulated/SimulatedDisplay.h"
 #include "engine/device/simulated/SimulatedInput.h"
+#include "engine/device/simulated/SimulatedLinks.h"
 #include "engine/device/simulated/SimulatedSpeaker.h"
 
 namespace Vasker::Engine
 {
 /// The device of tests and of playtest: it never sleeps, and whoever holds it decides what happens.
-class SimulatedDevice final : public IDevice
+class SimulatedDevice final : public DesktopDevice
 {
 public:
-    explicit SimulatedDevice(Vector2Int screenSize = {540, 960}) : _display{screenSize} {}
+    /// Without a data folder it touches no file. Throws when another instance has the folder.
+    explicit SimulatedDevice(Vector2Int screenSize = {540, 960}, const std::string& dataFolder = {})
+        : DesktopDevice{dataFolder}, _display{screenSize}
+    {
+    }
 
+    PlatformKind Platform() const override { return _platform; }
     SimulatedClock& Clock() override { return _clock; }
     SimulatedDisplay& Display() override { return _display; }
     SimulatedSpeaker& Speaker() override { return _speaker; }
     SimulatedInput& Input() override { return _input; }
-    IHttp& Http() override { return _http; }
+    SimulatedLinks& Links() override { return _links; }
     void Poll() override {}
     bool HasFocus() const override { return _hasFocus; }
     bool IsQuitRequested() const override { return _isQuitRequested; }
-    void Flush() override {}
 
     /// Losing the focus cancels the held pointers.
     void SetFocus(bool hasFocus)
@@ -34,13 +38,15 @@ public:
     }
 
     void RequestQuit() { _isQuitRequested = true; }
+    void SetPlatform(PlatformKind platform) { _platform = platform; }
 
 private:
     SimulatedClock _clock;
     SimulatedDisplay _display;
     SimulatedSpeaker _speaker{_clock};
     SimulatedInput _input;
-    HttpClient _http;
+    SimulatedLinks _links;
+    PlatformKind _platform = PlatformKind::Desktop;
     bool _hasFocus = true;
     bool _isQuitRequested = false;
 };
