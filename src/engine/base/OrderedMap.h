@@ -12,7 +12,9 @@ template <class Key, class Value>
 class OrderedMap
 {
 public:
-    using Entry = std::pair<const Key, Value>;
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<const Key, Value>;
 
     OrderedMap() = default;
     OrderedMap(OrderedMap&&) noexcept = default;
@@ -69,6 +71,15 @@ public:
         return std::pair{added, true};
     }
 
+    /// A key that is present keeps its place.
+    auto insert_or_assign(const Key& key, Value value)
+    {
+        const auto result = try_emplace(key, std::move(value));
+        if (!result.second)
+            result.first->second = std::move(value);
+        return result;
+    }
+
     std::size_t erase(const Key& key)
     {
         const auto removed = _index.extract(key);
@@ -84,7 +95,7 @@ public:
     }
 
 private:
-    std::list<Entry> _entries;
-    std::unordered_map<Key, typename std::list<Entry>::iterator> _index;
+    std::list<value_type> _entries;
+    std::unordered_map<Key, typename std::list<value_type>::iterator> _index;
 };
 }

@@ -49,11 +49,8 @@ public:
     void Set(Key key, Value value)
     {
         const auto state = this->_state;
-        const auto [entry, isNew] = state->Entries.try_emplace(key, value);
-        if (isNew)
-            state->Count.Set(static_cast<int>(state->Entries.size()));
-        else
-            entry->second = value;
+        const bool isNew = state->Entries.insert_or_assign(key, value).second;
+        state->Count.Set(static_cast<int>(state->Entries.size()));
         (isNew ? state->Added : state->Replaced).OnNext({std::move(key), std::move(value)});
     }
 

@@ -1,0 +1,64 @@
+#include "engine/json/IsoDateTime.h"
+#include "engine/json/JsonMapping.h"
+
+#include <gmock/gmock.h>
+
+namespace Vasker::Engine
+{
+namespace
+{
+using namespace std::chrono;
+
+TEST(JsonTest, WritesBackWhatItReadInTheSameOrder)
+{
+    const std::string text = R"({"z":[1,-2.5,true,null,{}],"a":"é\n\"","big":-9223372036854775808,"none":[]})";
+
+    EXPECT_EQ(Json::Parse(text).Text(), text);
+    EXPECT_EQ(Json::Parse(R"({"b":1,"a":"x"})").IndentedText(), "{\n  \"b\": 1,\n  \"a\": \"x\"\n}");
+}
+
+TEST(JsonTest, RefusesWhatIsNotOneSoundValue)
+{
+    const std::string cases[] = {"",
+                                 R"({"a":1)",
+                                 "{} {}",
+                                 std::string{"{}\0{}", 5},
+                                 "\"\xC3\x28\"",
+                                 "1e999",
+                                 std::string(100'000, '[') + std::string(100'000, ']')};
+    for (const std::string& text : cases)
+        EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
+}
+
+TEST(JsonTest, AlwaysWritesValidText)
+{
+    EXPECT_EQ(Json{"a\xFF"}.Text(), "\"a\xEF\xBF\xBD\"");
+    EXPECT_EQ(ToJson(std::vector{0.1f, std::numeric_limits<float>::quiet_NaN()}).Text(), "[0.1,null]");
+}
+
+TEST(IsoDateTimeTest, KeepsTheKindOfTime)
+{
+    using Zone = IsoDateTime::Zone;
+    const local_days day{2032y / February / 29};
+    const std::pair<const char*, IsoDateTime> cases[] = {
+        {"2032-02-29T00:00:00+01:00", {day, Zone::Local, 1h}},
+        {"2032-02-29T00:00:00+00:00", {day, Zone::Local}},
+        {"2032-02-29T23:59:10.025-03:30", {day + 23h + 59min + 10s + 25ms, Zone::Local, -210min}},
+        {"2032-02-29T00:00:00.0000001Z", {day + IsoDateTime::Ticks{1}, Zone::Utc}},
+        {"0001-01-01T00:00:00", {local_days{1y / January / 1}}},
+    };
+    for (const auto& [text, time] : cases)
+    {
+        EXPECT_EQ(FromJson<IsoDateTime>(Json{text}), time) << text;
+        EXPECT_EQ(time.Text(), text);
+    }
+}
+
+TEST(IsoDateTimeTest, RefusesOtherFormsAndTimesThatDoNotExist)
+{
+    for (const char* text : {"", "2031-05-17", "2031-02-29T00:00:00", "2031-05-17T24:00:00", "0000-01-01T00:00:00",
+                             "2031-05-17T00:00:00.", "2031-05-17T00:00:00+1", "2031-05-17T00:00:00+01:60"})
+        EXPECT_THROW(FromJson<IsoDateTime>(Json{text}), JsonError) << text;
+}
+}
+}
