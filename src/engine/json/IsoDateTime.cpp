@@ -78,6 +78,20 @@ std::optional<IsoDateTime> IsoDateTime::Parse(std::string_view text)
     return std::nullopt;
 }
 
+IsoDateTime IsoDateTime::OfLocal(LocalTime time, const IClock& clock)
+{
+    // Not the offset in force at that instant, which differs for a time that a change of the clocks skips.
+    const auto offset = time.time_since_epoch() - clock.FromLocal(time).time_since_epoch();
+    return {floor<Ticks>(time), Zone::Local, round<minutes>(offset)};
+}
+
+std::optional<LocalTime> IsoDateTime::ToLocal(const IClock& clock) const
+{
+    if (Time < local_days{1700y / January / 1} || Time >= local_days{2200y / January / 1})
+        return std::nullopt;
+    return Kind == Zone::Unstated ? LocalTime{Time} : clock.ToLocal(Instant{Time.time_since_epoch() - UtcOffset});
+}
+
 std::string IsoDateTime::Text() const
 {
     const local_days midnight = floor<days>(Time);

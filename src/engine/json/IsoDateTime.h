@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Clock.h"
 #include "engine/json/JsonReader.h"
 
 #include <chrono>
@@ -24,6 +25,13 @@ struct IsoDateTime
 
     /// Absent for any other form, and for a day or time that does not exist. Years run from 1 to 9999.
     static std::optional<IsoDateTime> Parse(std::string_view text);
+
+    /// A time on the device's wall clock, with the offset that applies then.
+    static IsoDateTime OfLocal(LocalTime time, const IClock& clock);
+
+    /// On the device's wall clock; a time without a zone is taken as it is. Absent outside the years 1700 to 2199,
+    /// since a LocalTime reaches little further.
+    std::optional<LocalTime> ToLocal(const IClock& clock) const;
 
     /// The fraction is written only when there is one, and without trailing zeros.
     std::string Text() const;

@@ -1,3 +1,4 @@
+#include "engine/device/simulated/SimulatedClock.h"
 #include "engine/json/IsoDateTime.h"
 #include "engine/json/JsonMapping.h"
 
@@ -52,6 +53,20 @@ TEST(IsoDateTimeTest, KeepsTheKindOfTime)
         EXPECT_EQ(FromJson<IsoDateTime>(Json{text}), time) << text;
         EXPECT_EQ(time.Text(), text);
     }
+}
+
+TEST(IsoDateTimeTest, ConvertsToAndFromTheDevicesWallClock)
+{
+    SimulatedClock clock;
+    clock.SetUtcOffset(1h);
+    const LocalTime midnight = local_days{2031y / May / 17};
+    const auto local = [&clock](const char* text) { return IsoDateTime::Parse(text).value().ToLocal(clock); };
+
+    EXPECT_EQ(IsoDateTime::OfLocal(midnight, clock).Text(), "2031-05-17T00:00:00+01:00");
+    EXPECT_EQ(local("2031-05-17T00:00:00+03:00"), midnight - 2h);
+    EXPECT_EQ(local("2031-05-17T00:00:00Z"), midnight + 1h);
+    EXPECT_EQ(local("2031-05-17T00:00:00"), midnight);
+    EXPECT_EQ(local("9999-12-31T00:00:00Z"), std::nullopt);
 }
 
 TEST(IsoDateTimeTest, RefusesOtherFormsAndTimesThatDoNotExist)
