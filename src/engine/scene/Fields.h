@@ -54,6 +54,9 @@ public:
     /// For a field written as child elements: the fields that the next such element fills. Throws for any other.
     virtual FieldList OpenGroup(void* field) const = 0;
 
+    /// That element has been read. Throws std::invalid_argument if its fields make no sense together.
+    virtual void CloseGroup(void* field, IReferenceResolver& references) const = 0;
+
     virtual void Copy(void* from, void* to, const Remap& remap) const = 0;
     virtual FieldValue Inspect(void* field) const = 0;
 };
@@ -88,6 +91,8 @@ struct Field
 /// | std::optional                 | the value, or the empty text                                     |
 /// | std::vector                   | the values with ";" between them                                 |
 /// | a struct with DeclareFields   | a child element named after the field; one each for a vector     |
+///
+/// Such a struct may have `OnRead(IReferenceResolver&)`, to work out or check what depends on several of its fields.
 class FieldList
 {
 public:
@@ -228,6 +233,13 @@ template <FieldGroup T>
 struct FieldTraits<T>
 {
     static FieldList OpenGroup(T& value) { return FieldsOf(value); }
+
+    static void CloseGroup(T& value, IReferenceResolver& references)
+    {
+        if constexpr (requires { value.OnRead(references); })
+            value.OnRead(references);
+    }
+
     static void Copy(T& from, T& to, const Remap& remap) { FieldsOf(from).CopyTo(FieldsOf(to), remap); }
     static FieldValue Inspect(T& value) { return {FieldsOf(value).Inspect()}; }
 };
@@ -247,6 +259,12 @@ struct FieldTraits<std::vector<T>>
         requires FieldGroup<T>
     {
         return FieldsOf(values.emplace_back());
+    }
+
+    static void CloseGroup(std::vector<T>& values, IReferenceResolver& references)
+        requires FieldGroup<T>
+    {
+        FieldTraits<T>::CloseGroup(values.back(), references);
     }
 
     static void Copy(std::vector<T>& from, std::vector<T>& to, const Remap& remap)
@@ -285,6 +303,12 @@ public:
             return Traits::OpenGroup(Value(field));
         else
             ThrowWrongForm(false);
+    }
+
+    void CloseGroup(void* field, IReferenceResolver& references) const override
+    {
+        if constexpr (IsGroup)
+            Traits::CloseGroup(Value(field), references);
     }
 
     void Copy(void* from, void* to, const Remap& remap) const override { Traits::Copy(Value(from), Value(to), remap); }

@@ -67,7 +67,10 @@ public:
         for (const Markup& group : element.Children)
         {
             const Field field = find(group.Name, group.Place);
-            At(group.Place, group.Name, [&] { Read(group, field.Codec->OpenGroup(field.Address)); });
+            At(group.Place, group.Name, [&] {
+                Read(group, field.Codec->OpenGroup(field.Address));
+                field.Codec->CloseGroup(field.Address, *this);
+            });
         }
     }
 
