@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+
+namespace Vasker::Engine
+{
+/// Every type that keys can hold. Those that can't be interpolated change at their keys.
+using AnimatedValue = std::variant<bool, int, float, Vector2, Vector3, Vector4, Color, Ref<Sprite>>;
+
+/// Absent for a field of any other type.
+std::optional<AnimatedValue> ValueOf(const Field& field);
+
+/// The value `amount` of the way between two of one type.
+AnimatedValue Blend(const AnimatedValue& from, const AnimatedValue& to, float amount);
+
+enum class PropertyKind
+{
+    Move,
+    Scale,
+    Turn,
+    Active,
+    Field
+};
+
+/// Names something that an animator changes, in a way that holds for every clone.
+struct PropertyPath
+{
+    PropertyKind Kind;
+
+    /// From the animator's node.
+    std::string NodePath;
+
+    /// For a field only.
+    std::string ComponentName;
+    std::string FieldName;
+
+    bool operator==(const PropertyPath&) const = default;
+};
+
+/// What a PropertyPath leads to from one node.
+class AnimatedProperty
+{
+public:
+    AnimatedProperty(Node& origin, const PropertyPath& path);
+
+    /// False when the path led nowhere, or what it led to is gone. Nothing else may be called then.
+    bool Exists() const { return _kind == PropertyKind::Field ? _component && _field : static_cast<bool>(_node); }
+
+    AnimatedValue Read() const;
+    void Write(const AnimatedValue& value) const;
+
+    /// What a key's value stands for: places count from `rest`, and everything else stands for itself.
+    AnimatedValue Resolve(const AnimatedValue& key, const AnimatedValue& rest) const;
+
+private:
+    PropertyKind _kind;
+    Ref<Node> _node;
+    Ref<Component> _component;
+    std::optional<Field> _field;
+};
+
+/// Empty when the node has no component whose class is registered under that name.
+Ref<Component> ComponentNamed(const Node& node, std::string_view name);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/animation/AnimatorGraph.h"
+
+namespace Vasker::Engine
+{
+/// What a layer is playing. During a cross-fade, that is the state it fades to.
+struct AnimatorStateInfo
+{
+    /// Empty when it plays nothing.
+    std::string_view Name;
+
+    /// Stops at 1, unless the state loops: then it counts the rounds.
+    float NormalizedTime = 0;
+    Seconds Length{};
+    bool Loops = false;
+};
+
+/// Plays keyframe clips on its node and those around it. Each layer is in one state, and each state is one clip.
+///
+///     <Animator start="Idle" triggers="Open" integers="Rewards">
+///       <State name="Idle" loop="true">
+///         <Track node="Box" turn="0: -3; 1: 3; 2: -3" ease="InOutSine"/>
+///       </State>
+///       <State name="Open">
+///         <Track node="Box/Lid" move="0: 0 0; 0.4: 0 120 OutBack" field="Image.color" keys="0.2: #fff; 0.5: #fff0"/>
+///         <Track node="Sparkles" active="true"/>
+///       </State>
+///       <Transition from="Idle" to="Open" trigger="Open" integer="Rewards" equals="1" fade="0.1"/>
+///     </Animator>
+///
+/// | Animator   | start              | the first state of each layer that has one                                    |
+/// |            | phase              | the normalised time at which they start, so that props don't sway in step     |
+/// |            | triggers, integers | the parameters                                                                |
+/// | State      | name, layer, loop  | a higher layer wins where two animate the same thing                          |
+/// |            | length             | by default until the last key                                                 |
+/// |            | next               | the state that follows its end; without one it keeps its last pose            |
+/// | Track      | node, ease         | by default the animator's node, and Linear; Keyframes.h describes the keys    |
+/// |            | move, scale, turn  | keys added to the resting position, factors of the scale, degrees added       |
+/// |            | active             | keys of the node's switch                                                     |
+/// |            | field, keys        | "Component.field" and its keys: numbers, vectors, colours, switches, sprites  |
+/// | Transition | from, to, fade     | any states of the layer, by default all; the seconds of the cross-fade        |
+/// |            | trigger, integer and equals, atEnd | all that are given must hold; with none, it is taken at the end
+/// |
+///
+/// Whatever no state animates any more goes back to rest: to the value that anything else gave it last.
+///
+/// Play and the parameters take effect within the call. A state's end can be seen for one frame before a transition
+/// leaves it. A disabled animator freezes; an enabled one whose node is switched off begins again from its start.
+/// Naming a state or parameter that it lacks logs an error.
+class Animator final : public Component
+{
+public:
+    /// Starts that state, also if it is playing.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+
+    /// It stays set until a transition uses it.
+    void SetTrigger(std::string_view name);
+    void SetInteger(std::string_view name, int value);
+
+    AnimatorStateInfo CurrentState(int layer = 0) const;
+    bool IsInTransition(int layer = 0) const;
+    bool HasParameter(std::string_view name) const;
+
+    /// Absent when there is no such state.
+    std::optional<Seconds> LengthOf(std::string_view state) const;
+
+private:
+    using State = AnimatorGraph::State;
+    using Transition = AnimatorGraph::Transition;
+
+    /// A field of its own kind, so that cloning hands the graph on. It can't be written.
+    struct SharedGraph
+    {
+        friend void ParseField(std::string_view, SharedGraph&) { Detail::ThrowWrongForm(true); }
+        friend FieldValue InspectField(const SharedGraph& graph) { return graph.StateNames(); }
+
+        const AnimatorGraph* operator->() const { return Pointer.get(); }
+        FieldValue StateNames() const;
+
+        std::shared_ptr<const AnimatorGraph> Pointer = EmptyGraph();
+    };
+
+    struct Layer
+    {
+        void SetTime(Seconds time);
+        bool IsMoving() const;
+        Seconds ClipTime() const;
+
+        const State* Current = nullptr;
+        Seconds Time{};
+        Seconds Fade{};
+
+        /// The frame in which the clip first reached its end.
+        std::optional<std::int64_t> EndFrame;
+    };
+
+    /// One of the graph's properties on this animator's nodes.
+    struct Channel
+    {
+        AnimatedProperty Property;
+        AnimatedValue Rest;
+
+        /// What the animator left there; absent while it leaves the property alone.
+        std::optional<AnimatedValue> Shown;
+        std::optional<AnimatedValue> FadeStart;
+        std::size_t FadeLayer = 0;
+    };
+
+    static std::shared_ptr<const AnimatorGraph> EmptyGraph();
+
+    void DeclareFields(FieldList& fields) override;
+    void OnFieldsChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Layer* FindLayer(int layer) const;
+    void ReportMissing(std::string_view kind, std::string_view name) const;
+    bool CanPose() const { return IsEnabled() && HostObject().OwningScene(); }
+
+    void Rewind();
+    void Step();
+    void React();
+    bool TakeTransitions();
+    bool Allows(const Transition& transition) const;
+    void Enter(const State& state, float normalizedTime, Seconds fade);
+
+    void Bind();
+    void Pose();
+    void PoseChannel(std::size_t index);
+    std::optional<AnimatedValue> KeyOf(std::size_t channel) const;
+
+    /// Only until it has been made into the graph.
+    AnimatorMarkup _markup;
+    SharedGraph _graph;
+    float _phase = 0;
+
+    std::vector<Layer> _layers;
+    std::vector<Channel> _channels;
+    std::vector<bool> _triggers;
+    std::vector<int> _integers;
+
+    /// Nothing will change until the next call from outside.
+    bool _isResting = false;
+};
+}
