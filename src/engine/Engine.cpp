@@ -9,6 +9,7 @@
 #include "engine/device/Http.h"
 #include "engine/device/Lifecycle.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutSystem.h"
 
@@ -27,6 +28,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _inputs = std::make_unique<Input>(*_frames, device.Input());
     _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);
+    _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers);
     _layout = std::make_unique<LayoutSystem>(*_frames);
     // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);

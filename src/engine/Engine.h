@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Vasker::Engine
 {
@@ -14,12 +16,16 @@ class LayoutSystem;
 class Lifecycle;
 class Mixer;
 class Random;
+class Renderer;
 class SceneManager;
 class TweenRunner;
 
 struct EngineOptions
 {
     std::uint32_t Seed = 0;
+
+    /// From back to front. One of them must be "Default".
+    std::vector<std::string> SortingLayers{"Background", "Default", "HUD", "UI", "Tutorial", "Overlay"};
 };
 
 /// The engine's systems on one device. One exists at a time, and any number may follow each other in a process.
@@ -50,6 +56,7 @@ public:
     TweenRunner& Tweens() const { return *_tweens; }
     Input& Inputs() const { return *_inputs; }
     SceneManager& Scenes() const { return *_scenes; }
+    Renderer& Rendering() const { return *_rendering; }
     LayoutSystem& Layout() const { return *_layout; }
     Mixer& Sounds() const { return *_sounds; }
 
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<Mixer> _sounds;
     Subscription _httpDelivery;
     std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Renderer> _rendering;
     std::unique_ptr<LayoutSystem> _layout;
 };
 

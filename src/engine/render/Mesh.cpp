@@ -12,6 +12,20 @@ Quad MakeQuad(const Rect& box, const Rect& uv, Color32 tint)
              {{box.Min.x, box.Max.y}, {uv.Min.x, uv.Max.y}, tint}}};
 }
 
+Rect BoundsOf(std::span<const Quad> quads)
+{
+    if (quads.empty())
+        return {};
+
+    Rect bounds{quads[0][0].Position, quads[0][0].Position};
+    for (const Quad& quad : quads)
+    {
+        for (const Vertex& vertex : quad)
+            bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    }
+    return bounds;
+}
+
 void Mesh::Clear()
 {
     _quads.clear();
@@ -51,19 +65,5 @@ void Mesh::AddSprite(const Ref<Sprite>& sprite, const Material& material, const 
         vertex.Position = placement.Apply(vertex.Position);
     Use(sprite, material);
     Add(quad);
-}
-
-Rect Mesh::Bounds() const
-{
-    if (_quads.empty())
-        return {};
-
-    Rect bounds{_quads[0][0].Position, _quads[0][0].Position};
-    for (const Quad& quad : _quads)
-    {
-        for (const Vertex& vertex : quad)
-            bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
-    }
-    return bounds;
 }
 }

@@ -22,6 +22,9 @@ using Quad = std::array<Vertex, 4>;
 /// `uv` as Texture::UvOf gives it.
 Quad MakeQuad(const Rect& box, const Rect& uv, Color32 tint);
 
+/// The box around the vertices; an empty one for no quads.
+Rect BoundsOf(std::span<const Quad> quads);
+
 /// Quads in the order of their drawing. It keeps its memory when cleared, so building it anew allocates nothing.
 class Mesh
 {
@@ -30,6 +33,11 @@ public:
     struct Part
     {
         /// A part whose sprite has been released is not drawn.
+        bool IsReleased() const { return !Picture && Picture != Ref<Sprite>{}; }
+
+        /// Null for a plain colour.
+        Texture* Source() const { return Picture ? Picture->Atlas().get() : Sheet.get(); }
+
         Ref<Sprite> Picture;
         std::shared_ptr<Texture> Sheet;
         Material Look;
@@ -53,10 +61,11 @@ public:
 
     std::span<Quad> Quads() { return _quads; }
     std::span<const Quad> Quads() const { return _quads; }
+    std::span<const Quad> QuadsOf(const Part& part) const { return Quads().subspan(part.FirstQuad, part.QuadCount); }
     std::span<const Part> Parts() const { return _parts; }
 
     /// The box around all the vertices.
-    Rect Bounds() const;
+    Rect Bounds() const { return BoundsOf(_quads); }
 
 private:
     void Use(const Ref<Sprite>& sprite, const std::shared_ptr<Texture>& texture, const Material& material);

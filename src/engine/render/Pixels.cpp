@@ -12,7 +12,7 @@ Vector2Int Pixels::LevelSize(int level) const
 std::size_t Pixels::LevelBytes(int level) const
 {
     const Vector2Int size = LevelSize(level);
-    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * (Format == PixelFormat::Rgba ? 4 : 1);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * TexelBytes();
 }
 
 std::size_t Pixels::TotalBytes() const

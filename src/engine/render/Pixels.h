@@ -39,6 +39,8 @@ enum class PixelFormat
 /// A picture in main memory, top row first and without padding. Any thread may make one.
 struct Pixels
 {
+    std::size_t TexelBytes() const { return Format == PixelFormat::Rgba ? 4 : 1; }
+
     /// The size of a mip level: halved and rounded down each time, but never below 1.
     Vector2Int LevelSize(int level) const;
     std::size_t LevelBytes(int level) const;

@@ -1,13 +1,35 @@
 #pragma once
 
+#include "engine/base/Seconds.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Viewer.h"
 #include "engine/scene/Node.h"
 
 namespace Vasker::Engine
 {
-/// Draws the scenes, and says what lies where on the screen. Only drawing needs GL or a frame.
+class Batcher;
+class DrawOrder;
+class FrameLoop;
+class GlPipeline;
+
+/// Of the last picture that was drawn.
+struct RenderStats
+{
+    int DrawCalls = 0;
+    int Quads = 0;
+
+    /// The real time spent in GL and in presenting. The rest of a frame is ours.
+    Seconds GlTime{};
+};
+
+/// Draws the scenes in every frame that anybody would see, and says what lies where on the screen. Only drawing needs
+/// GL, and nothing needs a frame to have run.
 class Renderer
 {
 public:
+    Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& scenes, std::vector<std::string> sortingLayers);
+    ~Renderer();
+
     /// The nodes whose collider or graphic lies under a screen point: the topmost first, and each once.
     std::vector<Ref<Node>> NodesAt(Vector2 screenPoint);
 
@@ -19,5 +41,34 @@ public:
 
     /// The box on the screen around the node's rectangle, else its collider, else its sprite, else its origin.
     Rect ScreenRectOf(const Node& node) const;
+
+    /// Draws the scenes as they are now, also when nobody would see them, and gives the picture.
+    Pixels Capture();
+
+    const RenderStats& Stats() const { return _stats; }
+
+    // For the engine's components.
+    Viewer& Viewing() { return _viewer; }
+    const std::vector<std::string>& SortingLayers() const { return _sortingLayers; }
+    void InvalidateOrder();
+
+private:
+    void RefreshOrder();
+    void DrawFrame();
+    void Compose();
+
+    /// Gives the picture's corner in the target.
+    Vector2Int Submit();
+
+    IDisplay& _display;
+    std::vector<std::string> _sortingLayers;
+    Viewer _viewer;
+    std::unique_ptr<DrawOrder> _order;
+    std::unique_ptr<Batcher> _batcher;
+
+    /// Null until something is drawn.
+    std::unique_ptr<GlPipeline> _pipeline;
+    RenderStats _stats;
+    CompositeDisposable _frameWork;
 };
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vasker::Engine
 {
@@ -24,7 +25,7 @@ struct SortingLayer
 void ParseField(std::string_view text, SortingLayer& value);
 FieldValue InspectField(SortingLayer value);
 
-/// Base of what claims a place in the one order of drawing and hitting.
+/// Base of what claims a place in the one order of drawing and hitting, whose rules DrawOrder gives.
 class Sorted : public Component
 {
 public:
@@ -39,12 +40,13 @@ public:
 protected:
     /// "sortingLayer" and "sortingOrder".
     void DeclareFields(FieldList& fields) override;
-    void OnFieldsChanged() override { InvalidateOrder(); }
+    void OnFieldsChanged() override;
 
-    void InvalidateOrder() const;
+    void InvalidateOrder();
 
 private:
     SortingLayer _layer;
     int _order = 0;
+    std::pair<SortingLayer, int> _placeAtLastChange;
 };
 }

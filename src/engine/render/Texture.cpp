@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/gl/GlTextures.h"
+
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
@@ -22,6 +26,7 @@ Texture::Texture(Pixels pixels) : _pixels{std::move(pixels)}
     CheckShape(_pixels);
     if (_pixels.Bytes.size() != _pixels.TotalBytes())
         throw std::invalid_argument{"A texture's bytes do not match its size"};
+    MeasureCoverage();
 }
 
 Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _isChangeable{true}
@@ -30,7 +35,11 @@ Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _
     _pixels.Bytes.resize(_pixels.TotalBytes());
 }
 
-Texture::~Texture() = default;
+Texture::~Texture()
+{
+    if (const std::shared_ptr<GlTextures> store = _store.lock())
+        store->Free(*this);
+}
 
 void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
 {
@@ -39,7 +48,7 @@ void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
     if (!_isChangeable || std::min({origin.x, origin.y, size.x, size.y, spare.x, spare.y}) < 0)
         throw std::invalid_argument{"That part of the texture cannot be changed"};
 
-    const std::size_t texelBytes = Format() == PixelFormat::Rgba ? 4 : 1;
+    const std::size_t texelBytes = _pixels.TexelBytes();
     const std::size_t rowBytes = size.x * texelBytes;
     if (bytes.size() != rowBytes * size.y)
         throw std::invalid_argument{"The bytes do not match the box"};
@@ -58,5 +67,35 @@ Rect Texture::UvOf(const TexelBox& box) const
     const Vector2 upperLeft = Vector2{box.Origin} / Vector2{Size()};
     const Vector2 lowerRight = Vector2{box.Origin + box.Size} / Vector2{Size()};
     return {{upperLeft.x, lowerRight.y}, {lowerRight.x, upperLeft.y}};
+}
+
+bool Texture::Covers(Vector2 uv) const
+{
+    const Vector2Int size = CoverageSize();
+    const Vector2Int cell = glm::clamp(Vector2Int{uv * Vector2{size}}, Vector2Int{0}, size - 1);
+    return _isChangeable || _coverage[cell.y * size.x + cell.x];
+}
+
+Vector2Int Texture::CoverageSize() const
+{
+    constexpr int MostCells = 256;
+    return glm::min(Size(), MostCells);
+}
+
+void Texture::MeasureCoverage()
+{
+    const Vector2Int size = CoverageSize();
+    const std::size_t texelBytes = _pixels.TexelBytes();
+    _coverage.reserve(size.x * size.y);
+    for (int y = 0; y < size.y; ++y)
+    {
+        const std::size_t row = (2 * y + 1) * Size().y / (2 * size.y);
+        for (int x = 0; x < size.x; ++x)
+        {
+            const std::size_t column = (2 * x + 1) * Size().x / (2 * size.x);
+            // Alpha is a texel's last byte.
+            _coverage.push_back(_pixels.Bytes[(row * Size().x + column + 1) * texelBytes - 1] >= 128);
+        }
+    }
 }
 }

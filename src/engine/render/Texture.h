@@ -45,11 +45,19 @@ public:
     /// The uv of the box's lower left corner as Min and of its upper right corner as Max. v runs down the rows.
     Rect UvOf(const TexelBox& box) const;
 
+    /// Whether the texture is at least half opaque there, for hitting what a mask shows. A large texture answers for
+    /// a few texels at once, and a changeable one always says yes.
+    bool Covers(Vector2 uv) const;
+
 private:
     friend GlTextures;
 
+    Vector2Int CoverageSize() const;
+    void MeasureCoverage();
+
     Pixels _pixels;
     bool _isChangeable = false;
+    std::vector<bool> _coverage;
 
     /// The rows that GL has not seen yet, from the first to just before the last.
     int _staleFrom = 0;

@@ -57,6 +57,7 @@ void Component::RunIfDue()
     if (std::exchange(_isRunning, shouldRun) == shouldRun)
         return;
 
+    _node->NoteRevision();
     if (shouldRun)
     {
         SubscribeToFrames();

@@ -167,6 +167,7 @@ void Node::SetSiblingIndex(int index)
     Nodes& siblings = Siblings();
     std::unique_ptr<Node> self = Extract(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    NoteRevision();
     if (_parent)
         _parent->Notify(&Component::OnChildrenChanged);
 }
@@ -250,6 +251,7 @@ std::unique_ptr<Component> Node::Remove(Component& component)
 {
     if (&component == _rectangle)
         _rectangle = nullptr;
+    NoteRevision();
     return Extract(_components, component);
 }
 
@@ -261,6 +263,12 @@ void Node::Notify(void (Component::*callback)())
         if (Component& component = *_components[index]; component.IsRunning())
             LogFailureOf([&] { (component.*callback)(); });
     }
+}
+
+void Node::NoteRevision() const
+{
+    if (_scene)
+        ++_scene->Manager()._revision;
 }
 
 Scene& Node::SceneOrThrow() const
@@ -279,6 +287,7 @@ std::unique_ptr<Node> Node::Leave()
 {
     std::unique_ptr<Node> self = Extract(Siblings(), *this);
     _parent = nullptr;
+    NoteRevision();
     return self;
 }
 
@@ -288,6 +297,7 @@ Node& Node::Join(std::unique_ptr<Node> node, Scene* scene, Node* parent)
     joined._parent = parent;
     joined.ForEachNode(Inactive::Include, [scene](Node& member) { member._scene = scene; });
     joined.Siblings().push_back(std::move(node));
+    joined.NoteRevision();
     if (joined._rectangle)
         joined._rectangle->Refresh();
     joined.OnPlaceChanged();

@@ -257,6 +257,7 @@ private:
     std::unique_ptr<Component> Remove(Component& component);
     void Notify(void (Component::*callback)());
 
+    void NoteRevision() const;
     Scene& SceneOrThrow() const;
     Nodes& Siblings() const;
     std::unique_ptr<Node> Leave();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Vasker::Engine
 {
@@ -36,6 +37,10 @@ public:
     /// Ends both scenes and their services, for good.
     void Shutdown() noexcept;
 
+    /// Grows whenever a live node is added, moved in the hierarchy or removed, and whenever a component starts
+    /// running, stops or is removed. What was worked out from the hierarchy holds for as long as this stays the same.
+    std::uint64_t Revision() const { return _revision; }
+
 private:
     friend Component;
     friend Node;
@@ -55,6 +60,7 @@ private:
     std::vector<Ref<Component>> _starting;
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
+    std::uint64_t _revision = 0;
     CompositeDisposable _frameWork;
     CompositeDisposable _loads;
 };

@@ -16,6 +16,7 @@ enum class CanvasMode
 };
 
 /// Has the graphics of its node and of all below it drawn. They are hit if the node has a GraphicRaycaster.
+/// A canvas that is disabled hides everything there.
 class Canvas final : public Sorted
 {
 public:
@@ -26,6 +27,7 @@ public:
     CanvasMode Mode() const { return _mode; }
     void SetMode(CanvasMode mode);
 
+    /// The root canvas's own camera while that runs, else the main one; empty for an overlay and when there is none.
     Ref<Camera> WorldCamera() const;
     void SetWorldCamera(Ref<Camera> camera);
 
@@ -33,12 +35,29 @@ public:
     bool OverridesSorting() const { return _overridesSorting; }
     void SetOverrideSorting(bool overridesSorting);
 
+    /// The outermost canvas above it, or itself.
+    const Canvas& RootCanvas() const;
+
     /// Screen pixels to one unit of the root canvas.
     float ScaleFactor() const;
 
+    /// From the world that it stands in to screen pixels.
+    Affine WorldToScreenMap() const;
+
 private:
+    void DeclareFields(FieldList& fields) override;
+    void AddRequiredComponents() override;
+    void OnFieldsChanged() override;
+    void Awake() override { FillScreen(); }
+    void OnEnable() override;
+    void OnParentChanged() override { FillScreen(); }
+    void OnMoved() override { FillScreen(); }
+
+    void FillScreen();
+
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
     bool _overridesSorting = false;
+    bool _isFilling = false;
 };
 }

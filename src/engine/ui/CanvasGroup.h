@@ -4,7 +4,7 @@
 
 namespace Vasker::Engine
 {
-/// Fades, locks or lets pointers through the graphics of its node and of all below it, while it runs.
+/// Fades, locks or lets pointers through the graphics, sprites and colliders on its node and below, while it runs.
 class CanvasGroup final : public Component
 {
 public:

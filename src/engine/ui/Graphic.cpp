@@ -47,6 +47,7 @@ const Mesh& Graphic::CurrentMesh()
         BuildMesh(_mesh);
         ForEachEffect([this](IMeshEffect& effect) { effect.ModifyMesh(_mesh); });
     });
+    _meshBounds = _mesh.Bounds();
     return _mesh;
 }
 

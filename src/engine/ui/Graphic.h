@@ -35,8 +35,11 @@ public:
     bool IsRaycastTarget() const { return _isRaycastTarget; }
     void SetRaycastTarget(bool isTarget) { _isRaycastTarget = isTarget; }
 
-    /// Builds the mesh if it is out of date. Only drawing asks for it, and only while the graphic can be seen.
+    /// Builds the mesh if it is out of date. A run without pictures asks only for those of masks.
     const Mesh& CurrentMesh();
+
+    /// The box around the mesh as it was last built, which may reach beyond the rectangle.
+    const Rect& MeshBounds() const { return _meshBounds; }
 
     /// A new rectangle, colour, material or field needs no call of this.
     void MarkMeshDirty() { _isMeshDirty = true; }
@@ -62,6 +65,7 @@ private:
     bool _isRaycastTarget = true;
 
     Mesh _mesh;
+    Rect _meshBounds;
     bool _isMeshDirty = true;
     Rect _meshRect;
     int _meshEffects = 0;

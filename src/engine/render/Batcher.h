@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace Vasker::Engine
+{
+enum class Program : std::uint8_t
+{
+    /// The vertex colour alone.
+    Flat,
+    /// The texture times the vertex colour.
+    Tinted,
+    /// The texture alone. The batcher picks it for a Tinted batch that is all white.
+    Textured,
+    Text,
+    Shine,
+    Contour,
+    /// Leaves out what is less than half opaque, for the stencil.
+    Cutout
+};
+
+/// What quads must have in common to be drawn in one call.
+struct Paint
+{
+    bool operator==(const Paint&) const = default;
+
+    Texture* Source = nullptr;
+    Program Shader = Program::Flat;
+    bool IsBlended = true;
+
+    /// The stencil bits that are tested, and the values they must have.
+    std::uint8_t StencilBits = 0;
+    std::uint8_t StencilValues = 0;
+
+    /// Quads that set stencil bits draw no colour.
+    std::uint8_t StencilWrites = 0;
+
+    /// In pixels.
+    Rect Clip;
+
+    // The inputs of the shader, whose source says what they mean. The colour is premultiplied.
+    Color32 Accent;
+    Vector4 Shape;
+    Vector2 Reach;
+};
+
+struct Batch
+{
+    Paint With;
+    bool ClearsStencil = false;
+    bool IsAllWhite = true;
+    std::size_t FirstQuad = 0;
+    std::size_t QuadCount = 0;
+};
+
+/// Gathers a frame's quads into few draw calls. A quad may join an earlier batch as long as it overlaps nothing that
+/// was added in between, so the picture is that of drawing them in the order they came.
+class Batcher
+{
+public:
+    /// Room for `expectedQuads` is made at once, so that more of them coming into view allocates nothing.
+    void Begin(Vector2 screenSize, std::size_t expectedQuads);
+
+    /// Says what the next quads are drawn with, and the box in pixels that they stay within.
+    void Use(const Paint& paint, const Rect& bounds);
+
+    /// In pixels, with premultiplied colours.
+    void Add(const Quad& quad);
+
+    /// Clears the stencil here. Nothing that comes later is drawn before it.
+    void ClearStencil();
+
+    /// Nothing that comes later is drawn before what came earlier.
+    void Fence() { _firstOpenBatch = _batches.size(); }
+
+    void Finish();
+
+    // Good from Finish to the next Begin.
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Quad> Quads() const { return _sorted; }
+
+private:
+    /// The screen is cut into this many columns and rows, to note what each batch has touched.
+    static constexpr int GridSize = 64;
+    using Grid = std::array<std::uint64_t, GridSize>;
+
+    struct Cells
+    {
+        std::uint64_t Columns;
+        int FirstRow;
+        int LastRow;
+    };
+
+    Cells CellsOf(const Rect& bounds) const;
+    bool Touches(std::size_t batch, const Cells& cells) const;
+    void Open(const Batch& batch);
+
+    Vector2 _cellsPerPixel;
+    std::vector<Batch> _batches;
+    std::vector<Grid> _touched;
+    std::size_t _firstOpenBatch = 0;
+    std::size_t _current = 0;
+
+    std::vector<Quad> _quads;
+    std::vector<std::uint32_t> _batchOfQuad;
+    std::vector<Quad> _sorted;
+};
+}

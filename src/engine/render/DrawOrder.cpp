@@ -1,0 +1,270 @@
+#include "engine/render/DrawOrder.h"
+
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Viewer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectClip.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Vasker::Engine
+{
+/// The components of a node that have a say in the order, at most one of each class.
+struct DrawOrder::NodeParts
+{
+    explicit NodeParts(const Node& node)
+    {
+        for (const auto& component : node.Components())
+        {
+            if (component.get() != node.Rectangle())
+                std::apply([&](auto*&... slots) { (Take(*component, slots) || ...); }, _slots);
+        }
+    }
+
+    /// Null when the node has none.
+    template <class T>
+    T* Any() const
+    {
+        return std::get<T*>(_slots);
+    }
+
+    template <class T>
+    T* Running() const
+    {
+        return Any<T>() && Any<T>()->IsRunning() ? Any<T>() : nullptr;
+    }
+
+private:
+    template <class T>
+    static bool Take(Component& component, T*& slot)
+    {
+        T* match = dynamic_cast<T*>(&component);
+        if (match && !(slot && slot->IsRunning()))
+            slot = match;
+        return match != nullptr;
+    }
+
+    std::tuple<SpriteRenderer*, BoxCollider2D*, SortingGroup*, SpriteMask*, Canvas*, GraphicRaycaster*, CanvasGroup*,
+               RectClip*, Mask*, Graphic*>
+        _slots;
+};
+
+void DrawOrder::Refresh()
+{
+    if (std::exchange(_revision, _scenes.Revision()) != _scenes.Revision())
+        Rebuild();
+    EvaluateContexts();
+}
+
+bool DrawOrder::IsInverse(int mask) const
+{
+    const MaskLink& link = _masks[mask];
+    return link.Source ? link.Source->IsInverse() : link.IsOutside;
+}
+
+std::span<const DrawOrder::Shape> DrawOrder::ShapesOf(int mask)
+{
+    const auto toScreen = [this](const Component& component, int context) {
+        return _contexts[context].WorldToScreen * component.Transform().LocalToWorld();
+    };
+
+    _shapes.clear();
+    const MaskLink link = _masks[mask];
+    if (link.Outline)
+    {
+        const Mesh& mesh = link.Outline->CurrentMesh();
+        for (const Mesh::Part& part : mesh.Parts())
+        {
+            for (const Quad& quad : part.IsReleased() ? std::span<const Quad>{} : mesh.QuadsOf(part))
+                _shapes.push_back({quad, part.Source(), toScreen(*link.Outline, link.Context)});
+        }
+        return _shapes;
+    }
+
+    for (const auto& [source, context, scope] : _spriteMasks)
+    {
+        if (const Sprite* sprite = source->CurrentSprite().Get(); sprite && scope == link.Scope)
+        {
+            const Quad quad = MakeQuad(sprite->Trimmed(source->LocalBounds()), sprite->Uv(), {});
+            _shapes.push_back({quad, sprite->Atlas().get(), toScreen(*source, context)});
+        }
+    }
+    return _shapes;
+}
+
+void DrawOrder::Rebuild()
+{
+    _items.clear();
+    _masks.clear();
+    _spriteMasks.clear();
+    _contextSources.clear();
+    _entries.clear();
+    _outerScopes.assign(1, RootScope);
+
+    for (const Scene* scene : _scenes.All())
+    {
+        for (const auto& root : scene->Roots())
+            Visit(*root, {});
+    }
+    std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::tie(entry.Scope, entry.At, entry.Sequence); });
+    AppendScope(RootScope);
+}
+
+void DrawOrder::Visit(const Node& node, Inherited inherited)
+{
+    if (!node.IsActiveInHierarchy())
+        return;
+    const NodeParts parts{node};
+    if (parts.Any<Canvas>() && !parts.Running<Canvas>())
+        return;
+
+    if (const auto* group = parts.Running<SortingGroup>())
+        EnterGroup(*group, inherited);
+    if (parts.Running<Canvas>())
+        EnterCanvas(parts, inherited);
+    if (const auto* group = parts.Running<CanvasGroup>())
+        EnterContext(group, inherited);
+
+    AddItems(parts, inherited);
+
+    if (parts.Running<RectClip>())
+        EnterContext(&node, inherited);
+    if (parts.Running<Mask>() && parts.Running<Graphic>())
+    {
+        _masks.push_back({inherited.Mask, parts.Running<Mask>(), parts.Running<Graphic>(), inherited.Context});
+        inherited.Mask = static_cast<int>(_masks.size()) - 1;
+    }
+    for (const auto& child : node.Children())
+        Visit(*child, inherited);
+}
+
+void DrawOrder::EnterGroup(const SortingGroup& group, Inherited& inherited)
+{
+    if (group.SortsAtRoot())
+    {
+        inherited.Scope = RootScope;
+        inherited.IsCanvasInScope = false;
+    }
+    const auto scope = static_cast<int>(_outerScopes.size());
+    _outerScopes.push_back(inherited.Scope);
+    Add(inherited.Scope, PlaceOf(&group, inherited), scope);
+
+    inherited.Scope = scope;
+    inherited.IsCanvasInScope = false;
+}
+
+void DrawOrder::EnterCanvas(const NodeParts& parts, Inherited& inherited)
+{
+    const Canvas& canvas = *parts.Running<Canvas>();
+    if (!inherited.IsInCanvas)
+        EnterContext(&canvas, inherited);
+    if (!inherited.IsInCanvas || canvas.OverridesSorting())
+    {
+        inherited.CanvasPlace = {canvas.Layer(), canvas.SortingOrder()};
+        inherited.IsCanvasInScope = true;
+    }
+    inherited.IsInCanvas = true;
+    inherited.HasRaycaster = parts.Running<GraphicRaycaster>() != nullptr;
+}
+
+void DrawOrder::EnterContext(decltype(ContextSource::Change) change, Inherited& inherited)
+{
+    _contextSources.push_back({inherited.Context, change});
+    inherited.Context = static_cast<int>(_contextSources.size());
+}
+
+void DrawOrder::AddItems(const NodeParts& parts, const Inherited& inherited)
+{
+    const auto item = [&inherited](decltype(Item::Subject) subject) {
+        return Item{subject, inherited.Context, inherited.Mask};
+    };
+
+    if (Graphic* graphic = parts.Running<Graphic>(); graphic && inherited.IsInCanvas)
+    {
+        Add(inherited.Scope, inherited.CanvasPlace,
+            Item{graphic, inherited.Context, inherited.Mask, inherited.HasRaycaster, parts.Running<Mask>()});
+    }
+    if (const auto* renderer = parts.Running<SpriteRenderer>())
+        Add(inherited.Scope, PlaceOf(renderer, inherited), item(renderer));
+    if (const auto* collider = parts.Running<BoxCollider2D>())
+        Add(inherited.Scope, PlaceOf(parts.Any<SpriteRenderer>(), inherited), item(collider));
+    if (const auto* mask = parts.Running<SpriteMask>())
+        _spriteMasks.push_back({mask, inherited.Context, inherited.Scope});
+}
+
+DrawOrder::Place DrawOrder::PlaceOf(const Sorted* sorted, const Inherited& inherited)
+{
+    const Place own = sorted ? Place{sorted->Layer(), sorted->SortingOrder()} : Place{};
+    return inherited.IsCanvasInScope ? std::max(own, inherited.CanvasPlace) : own;
+}
+
+void DrawOrder::Add(int scope, Place place, std::variant<Item, int> content)
+{
+    _entries.push_back({scope, place, _entries.size(), content});
+}
+
+void DrawOrder::AppendScope(int scope)
+{
+    for (const Entry& entry : std::ranges::equal_range(_entries, scope, {}, &Entry::Scope))
+    {
+        if (const Item* item = std::get_if<Item>(&entry.Content))
+            _items.emplace_back(*item).Mask = SpriteMaskLink(*item, scope);
+        else
+            AppendScope(std::get<int>(entry.Content));
+    }
+}
+
+int DrawOrder::SpriteMaskLink(const Item& item, int scope)
+{
+    const SpriteRenderer* renderer = nullptr;
+    if (const auto* own = std::get_if<const SpriteRenderer*>(&item.Subject))
+        renderer = *own;
+    else if (const auto* collider = std::get_if<const BoxCollider2D*>(&item.Subject))
+        renderer = (*collider)->HostObject().GetComponent<SpriteRenderer>().Get();
+    if (!renderer || renderer->MaskInteraction() == SpriteMaskInteraction::None)
+        return item.Mask;
+
+    while (scope != RootScope && std::ranges::count(_spriteMasks, scope, &PlacedSpriteMask::Scope) == 0)
+        scope = _outerScopes[scope];
+
+    // Sprites that share a link also share the drawing of its masks.
+    const MaskLink link{.Outer = item.Mask,
+                        .Scope = scope,
+                        .IsOutside = renderer->MaskInteraction() == SpriteMaskInteraction::VisibleOutsideMask};
+    const auto index = static_cast<std::size_t>(std::ranges::find(_masks, link) - _masks.begin());
+    if (index == _masks.size())
+        _masks.push_back(link);
+    return static_cast<int>(index);
+}
+
+void DrawOrder::EvaluateContexts()
+{
+    _contexts.assign(1, {_viewer.WorldToScreenMap(), {{}, _viewer.ScreenSize()}});
+    for (const auto& [outer, change] : _contextSources)
+    {
+        Context context = _contexts[outer];
+        if (const auto* canvas = std::get_if<const Canvas*>(&change))
+            context.WorldToScreen = (*canvas)->WorldToScreenMap();
+        else if (const auto* group = std::get_if<const CanvasGroup*>(&change))
+        {
+            context.Alpha *= (*group)->Alpha();
+            context.BlocksRaycasts &= (*group)->BlocksRaycasts();
+        }
+        else
+        {
+            const Rect clip = std::get<const Node*>(change)->Rectangle()->WorldRect();
+            context.Clip = context.Clip.Intersection(context.WorldToScreen.Apply(clip));
+        }
+        _contexts.push_back(context);
+    }
+}
+}

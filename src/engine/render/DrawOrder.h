@@ -1,0 +1,175 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Sorted.h"
+
+#include <optional>
+#include <variant>
+
+namespace Vasker::Engine
+{
+class BoxCollider2D;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+class SceneManager;
+class SortingGroup;
+class SpriteMask;
+class SpriteRenderer;
+class Viewer;
+
+/// Everything that can be drawn or hit, from back to front.
+///
+/// Things sort by layer, then by order in the layer, then by hierarchy, where the persistent scene comes last.
+/// - A graphic has the layer and order of the nearest canvas above it that is a root or overrides its sorting.
+/// - A sprite, a collider or a group inside a canvas is never behind that canvas. With a lower layer and order than the
+///   canvas's it stands among the graphics by hierarchy; with a higher one it keeps its own.
+/// - A group sorts as one thing, and what it holds sorts inside it. One that sorts at the root ignores all above it.
+/// - Clips, masks and canvas groups follow the hierarchy alone, wherever a thing is sorted to.
+///
+/// The list is kept until the hierarchy or somebody's sorting changes. Moving, fading and the like leave it alone.
+class DrawOrder
+{
+public:
+    static constexpr int NoMask = -1;
+
+    /// What the canvases, canvas groups and clips above a thing do to it.
+    struct Context
+    {
+        Affine WorldToScreen;
+
+        /// In pixels, within the screen.
+        Rect Clip;
+        float Alpha = 1;
+        bool BlocksRaycasts = true;
+    };
+
+    struct Item
+    {
+        std::variant<const SpriteRenderer*, const BoxCollider2D*, Graphic*> Subject;
+        int Context = 0;
+
+        /// The innermost of its masks.
+        int Mask = NoMask;
+
+        /// For a graphic: whether its canvas has a raycaster, and the mask that it gives its shape to.
+        bool HasRaycaster = false;
+        const class Mask* OwnMask = nullptr;
+    };
+
+    /// A quad of a mask's shape.
+    struct Shape
+    {
+        Quad Corners;
+
+        /// Null for a plain colour.
+        Texture* Source;
+        Affine ToScreen;
+    };
+
+    DrawOrder(const SceneManager& scenes, const Viewer& viewer) : _scenes{scenes}, _viewer{viewer} {}
+
+    void Invalidate() { _revision.reset(); }
+
+    /// Brings the items and their contexts up to date. They are good until the frame's destruction.
+    void Refresh();
+
+    std::span<const Item> Items() const { return _items; }
+    const Context& ContextOf(const Item& item) const { return _contexts[item.Context]; }
+
+    /// The next mask outwards, or NoMask.
+    int OuterMask(int mask) const { return _masks[mask].Outer; }
+    bool IsInverse(int mask) const;
+
+    /// Good until the next call.
+    std::span<const Shape> ShapesOf(int mask);
+
+private:
+    using Place = std::pair<SortingLayer, int>;
+
+    /// The groups are numbered from 1; this stands for being in none.
+    static constexpr int RootScope = 0;
+
+    /// What a node hands down to its children.
+    struct Inherited
+    {
+        int Scope = RootScope;
+        int Context = 0;
+        int Mask = NoMask;
+        bool IsInCanvas = false;
+        bool HasRaycaster = false;
+        Place CanvasPlace;
+
+        /// Whether the canvas is inside the scope, so that sprites must not fall behind it.
+        bool IsCanvasInScope = false;
+    };
+
+    /// The one component by which a context differs from the one around it.
+    struct ContextSource
+    {
+        int Outer;
+        std::variant<const Canvas*, const CanvasGroup*, const Node*> Change;
+    };
+
+    /// An item, or the place of a group, before sorting.
+    struct Entry
+    {
+        int Scope;
+        Place At;
+        std::size_t Sequence;
+        std::variant<Item, int> Content;
+    };
+
+    /// A Mask with its graphic, or else the sprite masks of a scope.
+    struct MaskLink
+    {
+        int Outer = NoMask;
+        const Mask* Source = nullptr;
+        Graphic* Outline = nullptr;
+        int Context = 0;
+        int Scope = RootScope;
+        bool IsOutside = false;
+
+        bool operator==(const MaskLink&) const = default;
+    };
+
+    struct PlacedSpriteMask
+    {
+        const SpriteMask* Source;
+        int Context;
+        int Scope;
+    };
+
+    struct NodeParts;
+
+    void Rebuild();
+    void Visit(const Node& node, Inherited inherited);
+    void EnterGroup(const SortingGroup& group, Inherited& inherited);
+    void EnterCanvas(const NodeParts& parts, Inherited& inherited);
+    void EnterContext(decltype(ContextSource::Change) change, Inherited& inherited);
+    void AddItems(const NodeParts& parts, const Inherited& inherited);
+    static Place PlaceOf(const Sorted* sorted, const Inherited& inherited);
+    void Add(int scope, Place place, std::variant<Item, int> content);
+    void AppendScope(int scope);
+    int SpriteMaskLink(const Item& item, int scope);
+    void EvaluateContexts();
+
+    const SceneManager& _scenes;
+    const Viewer& _viewer;
+    std::optional<std::uint64_t> _revision;
+
+    std::vector<Item> _items;
+    std::vector<MaskLink> _masks;
+    std::vector<PlacedSpriteMask> _spriteMasks;
+
+    /// The first context is the world's and has no source, so a source's index is one less than its context's.
+    std::vector<Context> _contexts;
+    std::vector<ContextSource> _contextSources;
+
+    // Kept only for their memory.
+    std::vector<Entry> _entries;
+    std::vector<int> _outerScopes;
+    std::vector<Shape> _shapes;
+};
+}

@@ -1,0 +1,218 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace Vasker::Engine
+{
+namespace
+{
+/// In pixels. Below it, leaving out blending saves less than a draw call of its own costs.
+constexpr float SmallestUnblendedArea = 128 * 128;
+
+Color32 Premultiplied(Color color)
+{
+    const float alpha = std::clamp(color.A, 0.0f, 1.0f);
+    return Color32::From({color.R * alpha, color.G * alpha, color.B * alpha, alpha});
+}
+
+Paint PlainPaint(Texture* source)
+{
+    return {source, source ? Program::Tinted : Program::Flat};
+}
+
+/// The plane over the screen that is 0 along the middle of the band and 1 or -1 at its edges.
+Vector4 ShinePlane(const Material& shine, const Rect& bounds, const Affine& toScreen)
+{
+    const Vector2 direction = Affine::From({}, shine.Degrees, {1, 1}).AxisX;
+    const float extent = glm::dot(glm::abs(direction), bounds.Size());
+    const float halfWidth = std::max(shine.Width, 1e-3f) * extent / 2;
+    const float middle = glm::dot(direction, bounds.Center()) + (shine.Position - 0.5f) * (extent + 2 * halfWidth);
+
+    const Affine toLocal = toScreen.Inverse();
+    const Vector4 plane{glm::dot(direction, toLocal.AxisX), glm::dot(direction, toLocal.AxisY),
+                        glm::dot(direction, toLocal.Origin) - middle, 0};
+    return plane * DivideOrZero(1, halfWidth);
+}
+
+void SetContourInputs(Paint& paint, const Mesh::Part& part, const Quad& quad)
+{
+    const Rect uv = part.Picture ? part.Picture->Uv() : Rect{{0, 1}, {1, 0}};
+    paint.Shape = {glm::min(uv.Min, uv.Max), glm::max(uv.Min, uv.Max)};
+
+    const Vector2 uvSize = quad[2].Uv - quad[0].Uv;
+    paint.Reach = part.Look.Width * Vector2{DivideOrZero(uvSize.x, glm::distance(quad[0].Position, quad[1].Position)),
+                                            DivideOrZero(uvSize.y, glm::distance(quad[0].Position, quad[3].Position))};
+}
+
+Paint PaintOf(const Mesh::Part& part, const Quad& firstQuad, const Rect& meshBounds, const Affine& toScreen)
+{
+    const Material& look = part.Look;
+    Paint paint = PlainPaint(part.Source());
+    if (look.Kind == Shading::Default)
+        paint.IsBlended = part.Picture ? !part.Picture->Layout().IsOpaque : paint.Source != nullptr;
+
+    if (look.Kind == Shading::Text && paint.Source)
+    {
+        paint.Shader = Program::Text;
+        paint.Shape.x = std::clamp(look.Width, 0.0f, 0.49f);
+    }
+    else if (look.Kind == Shading::Contour && paint.Source)
+    {
+        paint.Shader = Program::Contour;
+        SetContourInputs(paint, part, firstQuad);
+    }
+    else if (look.Kind == Shading::Shine && look.Position > 0 && look.Position < 1)
+    {
+        paint.Shader = Program::Shine;
+        paint.Shape = ShinePlane(look, meshBounds, toScreen);
+        paint.Shape.w = paint.Source ? 0 : 1;
+    }
+    else
+        return paint;
+
+    if (look.Width > 0)
+        paint.Accent = Premultiplied(look.Accent);
+    return paint;
+}
+
+bool IsSolid(const Quad& quad)
+{
+    return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.Tint.A == 255; });
+}
+
+bool IsClear(const Quad& quad)
+{
+    return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.Tint.A == 0; });
+}
+
+Quad Placed(Quad quad, const Affine& toScreen)
+{
+    for (Vertex& vertex : quad)
+        vertex.Position = toScreen.Apply(vertex.Position);
+    return quad;
+}
+}
+
+void Painter::PaintAll(Vector2 screenSize)
+{
+    _screen = {{}, screenSize};
+    _batcher.Begin(screenSize, _order.Items().size());
+
+    // By index, because building a mesh runs game code.
+    for (std::size_t index = 0; index < _order.Items().size(); ++index)
+    {
+        const DrawOrder::Item item = _order.Items()[index];
+        if (const DrawOrder::Context& context = _order.ContextOf(item); context.Alpha <= 0 || context.Clip.IsEmpty())
+            continue;
+
+        if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
+            PaintSprite(item, **renderer);
+        else if (Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject))
+            PaintGraphic(item, **graphic);
+    }
+    _batcher.Finish();
+}
+
+void Painter::PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer)
+{
+    const Sprite* sprite = renderer.CurrentSprite().Get();
+    if (!sprite)
+        return;
+
+    const DrawOrder::Context& context = _order.ContextOf(item);
+    const Affine toScreen = context.WorldToScreen * renderer.Transform().LocalToWorld();
+    if (!toScreen.Apply(renderer.LocalBounds()).Overlaps(context.Clip))
+        return;
+
+    Paint paint = PlainPaint(sprite->Atlas().get());
+    paint.IsBlended = !sprite->Layout().IsOpaque;
+    AddQuads(item, paint, {{renderer.LocalQuad()}}, toScreen, {1, 1, 1, context.Alpha});
+}
+
+void Painter::PaintGraphic(const DrawOrder::Item& item, Graphic& graphic)
+{
+    if (item.OwnMask && !item.OwnMask->ShowsGraphic())
+        return;
+
+    const Mesh& mesh = graphic.CurrentMesh();
+    const DrawOrder::Context& context = _order.ContextOf(item);
+    const Affine toScreen = context.WorldToScreen * graphic.Transform().LocalToWorld();
+    if (!toScreen.Apply(graphic.MeshBounds()).Overlaps(context.Clip))
+        return;
+
+    const Color tint = graphic.Tint() * Color{1, 1, 1, context.Alpha};
+    for (const Mesh::Part& part : mesh.Parts())
+    {
+        if (const std::span<const Quad> quads = mesh.QuadsOf(part); !quads.empty() && !part.IsReleased())
+        {
+            AddQuads(item, PaintOf(part, quads.front(), graphic.MeshBounds(), toScreen), quads, toScreen, tint,
+                     part.Look.Kind == Shading::Additive);
+        }
+    }
+}
+
+void Painter::AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const Quad> quads, const Affine& toScreen,
+                       Color tint, bool isAdditive)
+{
+    paint.Clip = _order.ContextOf(item).Clip;
+    const Rect bounds = toScreen.Apply(BoundsOf(quads)).Intersection(paint.Clip);
+    if (bounds.IsEmpty() || std::ranges::all_of(quads, IsClear))
+        return;
+
+    paint.IsBlended = paint.IsBlended || tint.A < 1 || bounds.Width() * bounds.Height() < SmallestUnblendedArea ||
+                      !std::ranges::all_of(quads, IsSolid);
+    if (item.Mask != DrawOrder::NoMask)
+    {
+        FillStencil(item.Mask);
+        paint.StencilBits = _stencilBits;
+        paint.StencilValues = _stencilValues;
+    }
+
+    _batcher.Use(paint, bounds);
+    for (const Quad& local : quads)
+    {
+        Quad quad = Placed(local, toScreen);
+        for (Vertex& vertex : quad)
+        {
+            if (vertex.Tint != Color32{} || tint != Color{})
+                vertex.Tint = Premultiplied(vertex.Tint.ToColor() * tint);
+            // Premultiplied colour that covers nothing is added, so no other blending is needed.
+            if (isAdditive)
+                vertex.Tint.A = 0;
+        }
+        _batcher.Add(quad);
+    }
+}
+
+void Painter::FillStencil(int mask)
+{
+    if (std::exchange(_stencilMask, mask) == mask)
+        return;
+
+    _batcher.ClearStencil();
+    _stencilBits = _stencilValues = 0;
+    for (std::uint8_t bit = 1; mask != DrawOrder::NoMask && bit != 0; mask = _order.OuterMask(mask), bit <<= 1)
+    {
+        _stencilBits |= bit;
+        _stencilValues |= _order.IsInverse(mask) ? 0 : bit;
+        for (const DrawOrder::Shape& shape : _order.ShapesOf(mask))
+        {
+            const Quad quad = Placed(shape.Corners, shape.ToScreen);
+            if (const Rect bounds = BoundsOf({&quad, 1}); bounds.Overlaps(_screen))
+            {
+                const Program shader = shape.Source ? Program::Cutout : Program::Flat;
+                _batcher.Use({.Source = shape.Source, .Shader = shader, .StencilWrites = bit, .Clip = _screen}, bounds);
+                _batcher.Add(quad);
+            }
+        }
+    }
+    _batcher.Fence();
+}
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawOrder.h"
+
+namespace Vasker::Engine
+{
+/// Turns what can be seen of the draw order into a batcher's quads. One serves for one frame.
+class Painter
+{
+public:
+    Painter(DrawOrder& order, Batcher& batcher) : _order{order}, _batcher{batcher} {}
+
+    void PaintAll(Vector2 screenSize);
+
+private:
+    void PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer);
+    void PaintGraphic(const DrawOrder::Item& item, Graphic& graphic);
+    void AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const Quad> quads, const Affine& toScreen,
+                  Color tint, bool isAdditive = false);
+    void FillStencil(int mask);
+
+    DrawOrder& _order;
+    Batcher& _batcher;
+    Rect _screen;
+
+    /// The mask that the stencil holds, a bit for it and for each around it, and what those bits are where it shows.
+    int _stencilMask = DrawOrder::NoMask;
+    std::uint8_t _stencilBits = 0;
+    std::uint8_t _stencilValues = 0;
+};
+}

@@ -1,0 +1,123 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/async/FrameLoop.h"
+#include "engine/device/Display.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/HitTest.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/GlPipeline.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace Vasker::Engine
+{
+namespace
+{
+Rect LocalBoundsOf(const Node& node)
+{
+    if (const RectTransform* rectangle = node.Rectangle())
+        return rectangle->LocalRect();
+    if (const Ref<BoxCollider2D> collider = node.GetComponent<BoxCollider2D>())
+        return collider->LocalBounds();
+    const Ref<SpriteRenderer> renderer = node.GetComponent<SpriteRenderer>();
+    return renderer ? renderer->LocalBounds() : Rect{};
+}
+}
+
+Renderer::Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& scenes,
+                   std::vector<std::string> sortingLayers)
+    : _display{display}, _sortingLayers{std::move(sortingLayers)}, _viewer{display, scenes},
+      _order{std::make_unique<DrawOrder>(scenes, _viewer)}, _batcher{std::make_unique<Batcher>()}
+{
+    frames.On(FramePhase::Input, [this] { _viewer.CheckScreenSize(); }).AddTo(_frameWork);
+    frames.On(FramePhase::Draw, [this] { DrawFrame(); }).AddTo(_frameWork);
+}
+
+Renderer::~Renderer() = default;
+
+std::vector<Ref<Node>> Renderer::NodesAt(Vector2 screenPoint)
+{
+    RefreshOrder();
+    std::vector<Ref<Node>> nodes;
+    for (std::size_t index = _order->Items().size(); index-- > 0;)
+    {
+        const Ref<Node> node = HitTest(*_order, _order->Items()[index], screenPoint);
+        if (node && std::ranges::find(nodes, node) == nodes.end())
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
+Ref<Node> Renderer::TopNodeAt(Vector2 screenPoint)
+{
+    RefreshOrder();
+    for (std::size_t index = _order->Items().size(); index-- > 0;)
+    {
+        if (Node* node = HitTest(*_order, _order->Items()[index], screenPoint))
+            return node;
+    }
+    return nullptr;
+}
+
+Affine Renderer::WorldToScreen(const Node& node) const
+{
+    const Ref<Canvas> canvas = node.GetComponentInParent<Canvas>();
+    return canvas ? canvas->WorldToScreenMap() : _viewer.WorldToScreenMap();
+}
+
+Rect Renderer::ScreenRectOf(const Node& node) const
+{
+    return (WorldToScreen(node) * node.LocalToWorld()).Apply(LocalBoundsOf(node));
+}
+
+Pixels Renderer::Capture()
+{
+    Compose();
+    return GlPipeline::Read({Submit(), _viewer.ScreenSize()});
+}
+
+void Renderer::InvalidateOrder()
+{
+    _order->Invalidate();
+}
+
+void Renderer::RefreshOrder()
+{
+    _viewer.CheckScreenSize();
+    _order->Refresh();
+}
+
+void Renderer::DrawFrame()
+{
+    if (!_display.IsVisible())
+        return;
+
+    Compose();
+    const auto start = std::chrono::steady_clock::now();
+    Submit();
+    _display.Present();
+    _stats.GlTime = std::chrono::steady_clock::now() - start;
+}
+
+void Renderer::Compose()
+{
+    RefreshOrder();
+    Painter{*_order, *_batcher}.PaintAll(_viewer.ScreenSize());
+}
+
+Vector2Int Renderer::Submit()
+{
+    const Vector2Int origin = _display.BeginDrawing();
+    if (!_pipeline)
+        _pipeline = std::make_unique<GlPipeline>();
+
+    const Ref<Camera>& camera = _viewer.MainCamera();
+    const Color background = camera ? camera->ClearColor() : Color{0, 0, 0, 1};
+    _stats.DrawCalls = _pipeline->Draw(*_batcher, {origin, _viewer.ScreenSize()}, background);
+    _stats.Quads = static_cast<int>(_batcher->Quads().size());
+    return origin;
+}
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextures.h"
+
+#include <map>
+
+namespace Vasker::Engine
+{
+/// Hands batches to GL, and owns every GL object needed for that. The context must be current for all of it.
+class GlPipeline
+{
+public:
+    /// Where the picture lies in the target, in pixels from its lower left corner.
+    struct Viewport
+    {
+        Vector2Int Origin;
+        Vector2Int Size;
+    };
+
+    GlPipeline();
+    GlPipeline(const GlPipeline&) = delete;
+    GlPipeline& operator=(const GlPipeline&) = delete;
+    ~GlPipeline();
+
+    /// Clears the picture to `background` and the rest of the target to black, and draws. Gives the draw calls made.
+    int Draw(const Batcher& batcher, const Viewport& viewport, Color background);
+
+    /// The picture as it is now, fully opaque.
+    static Pixels Read(const Viewport& viewport);
+
+private:
+    void Upload(std::span<const Quad> quads);
+    bool DrawBatch(const Batch& batch, const Viewport& viewport);
+
+    unsigned _vertexArray = 0;
+    unsigned _vertices = 0;
+    unsigned _indices = 0;
+    std::size_t _indexedQuads = 0;
+
+    /// Each is compiled when it is first needed.
+    std::map<Program, GlProgram> _programs;
+    std::shared_ptr<GlTextures> _textures = std::make_shared<GlTextures>();
+};
+}

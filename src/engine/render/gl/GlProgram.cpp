@@ -1,0 +1,153 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace Vasker::Engine
+{
+namespace
+{
+// The linker drops whichever outputs a fragment shader leaves unread.
+constexpr const char* VertexShader = R"(#version 300 es
+    layout(location = 0) in vec2 position;
+    layout(location = 1) in vec2 vertexUv;
+    layout(location = 2) in vec4 vertexTint;
+    uniform vec2 screenSize;
+    out vec2 uv;
+    out vec4 tint;
+    out vec2 pixel;
+    void main()
+    {
+        uv = vertexUv;
+        tint = vertexTint;
+        pixel = position;
+        gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    })";
+
+constexpr const char* FragmentHead = R"(#version 300 es
+    precision highp float;
+    uniform highp sampler2D source;
+    uniform vec4 accent;
+    uniform vec4 shape;
+    uniform vec2 reach;
+    in vec2 uv;
+    in vec4 tint;
+    in vec2 pixel;
+    out vec4 color;
+)";
+
+// shape.x is the outline's width. The field's slope gives edges that are one pixel soft at any size.
+constexpr const char* TextShader = R"(
+    void main()
+    {
+        float inside = texture(source, uv).r - 0.5;
+        float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4);
+        vec2 cover = clamp(vec2(inside, inside + shape.x) / perPixel + 0.5, 0.0, 1.0);
+        color = tint * cover.x + accent * tint.a * (cover.y - cover.x);
+    })";
+
+// shape.xyz is the band's plane over the screen, and shape.w is 1 for a plain colour.
+constexpr const char* ShineShader = R"(
+    void main()
+    {
+        vec4 base = max(texture(source, uv), shape.w) * tint;
+        vec4 light = accent * smoothstep(0.0, 1.0, 1.0 - abs(dot(shape.xyz, vec3(pixel, 1.0))));
+        color = vec4(base.rgb * (1.0 - light.a) + light.rgb * base.a, base.a);
+    })";
+
+// shape is the sprite's box of uv, beyond which its neighbours in the atlas lie. reach is the line's width in uv.
+constexpr const char* ContourShader = R"(
+    const float Fill = 0.18;
+    float alphaAt(vec2 offset)
+    {
+        vec2 at = uv + offset * reach;
+        vec2 within = step(shape.xy, at) * step(at, shape.zw);
+        return texture(source, at).a * within.x * within.y;
+    }
+    float thinnest(vec2 offset)
+    {
+        vec2 turned = vec2(-offset.y, offset.x);
+        return min(min(alphaAt(offset), alphaAt(-offset)), min(alphaAt(turned), alphaAt(-turned)));
+    }
+    void main()
+    {
+        float alpha = texture(source, uv).a;
+        float core = min(alpha, min(thinnest(vec2(1.0, 0.0)), thinnest(vec2(0.7071))));
+        color = accent * tint.a * (alpha - core * (1.0 - Fill));
+    })";
+
+const char* FragmentBody(Program program)
+{
+    switch (program)
+    {
+    case Program::Flat:
+        return "void main() { color = tint; }";
+    case Program::Tinted:
+        return "void main() { color = texture(source, uv) * tint; }";
+    case Program::Textured:
+        return "void main() { color = texture(source, uv); }";
+    case Program::Text:
+        return TextShader;
+    case Program::Shine:
+        return ShineShader;
+    case Program::Contour:
+        return ContourShader;
+    case Program::Cutout:
+        return "void main() { if (texture(source, uv).a < 0.5) discard; color = vec4(0.0); }";
+    }
+    throw std::logic_error{"No such program"};
+}
+
+void Attach(GLuint program, GLenum stage, std::initializer_list<const char*> sources)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    // It goes when the program does.
+    glDeleteShader(shader);
+}
+
+GLuint Link(Program program)
+{
+    const GLuint name = glCreateProgram();
+    Attach(name, GL_VERTEX_SHADER, {VertexShader});
+    Attach(name, GL_FRAGMENT_SHADER, {FragmentHead, FragmentBody(program)});
+    glLinkProgram(name);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    if (isLinked)
+        return name;
+
+    std::array<char, 1024> complaint{};
+    glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
+    glDeleteProgram(name);
+    throw std::runtime_error{std::string{"A shader was refused: "} + complaint.data()};
+}
+}
+
+GlProgram::GlProgram(Program program)
+    : _name{Link(program)}, _screenSize{glGetUniformLocation(_name, "screenSize")},
+      _accent{glGetUniformLocation(_name, "accent")}, _shape{glGetUniformLocation(_name, "shape")},
+      _reach{glGetUniformLocation(_name, "reach")}
+{
+}
+
+GlProgram::~GlProgram()
+{
+    glDeleteProgram(_name);
+}
+
+void GlProgram::Use(const Paint& paint, Vector2 screenSize) const
+{
+    // GL ignores an input that the program lacks.
+    const Color accent = paint.Accent.ToColor();
+    glUseProgram(_name);
+    glUniform2f(_screenSize, screenSize.x, screenSize.y);
+    glUniform4f(_accent, accent.R, accent.G, accent.B, accent.A);
+    glUniform4f(_shape, paint.Shape.x, paint.Shape.y, paint.Shape.z, paint.Shape.w);
+    glUniform2f(_reach, paint.Reach.x, paint.Reach.y);
+}
+}

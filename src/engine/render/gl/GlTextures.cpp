@@ -1,0 +1,81 @@
+#include "engine/render/gl/GlTextures.h"
+
+#include <GLES3/gl3.h>
+
+namespace Vasker::Engine
+{
+namespace
+{
+GLenum LayoutOf(const Pixels& pixels)
+{
+    return pixels.Format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+void SetSampling(const Pixels& pixels)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, pixels.Levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (pixels.Format == PixelFormat::Distance)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+}
+
+GlTextures::~GlTextures()
+{
+    glDeleteTextures(static_cast<GLsizei>(_names.size()), _names.data());
+}
+
+bool GlTextures::Bind(Texture& texture)
+{
+    const Pixels& pixels = texture._pixels;
+    if (texture._store.expired())
+    {
+        if (pixels.Bytes.empty())
+            return false;
+        Upload(texture);
+    }
+    else
+    {
+        glBindTexture(GL_TEXTURE_2D, texture._glName);
+        if (const int rows = texture._staleTo - texture._staleFrom; rows > 0)
+        {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._staleFrom, pixels.Size.x, rows, LayoutOf(pixels),
+                            GL_UNSIGNED_BYTE, &pixels.Bytes[pixels.TexelBytes() * pixels.Size.x * texture._staleFrom]);
+        }
+    }
+    texture._staleFrom = texture._staleTo = 0;
+    return true;
+}
+
+void GlTextures::Free(const Texture& texture)
+{
+    std::erase(_names, texture._glName);
+    glDeleteTextures(1, &texture._glName);
+}
+
+void GlTextures::Upload(Texture& texture)
+{
+    glGenTextures(1, &texture._glName);
+    _names.push_back(texture._glName);
+    texture._store = weak_from_this();
+
+    Pixels& pixels = texture._pixels;
+    glBindTexture(GL_TEXTURE_2D, texture._glName);
+    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, pixels.Format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, pixels.Size.x,
+                   pixels.Size.y);
+    SetSampling(pixels);
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::uint8_t* bytes = pixels.Bytes.data();
+    for (int level = 0; level < pixels.Levels; ++level)
+    {
+        const Vector2Int size = pixels.LevelSize(level);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, LayoutOf(pixels), GL_UNSIGNED_BYTE, bytes);
+        bytes += pixels.LevelBytes(level);
+    }
+    if (!texture._isChangeable)
+        pixels.Bytes = std::vector<std::uint8_t>{};
+}
+}

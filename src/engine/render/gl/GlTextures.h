@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Vasker::Engine
+{
+/// The GL side of the textures that one engine has drawn. A texture that outlives it finds it gone and leaves GL alone.
+class GlTextures : public std::enable_shared_from_this<GlTextures>
+{
+public:
+    ~GlTextures();
+
+    /// Uploads whatever GL lacks of the texture, and binds it. False when its pixels went with an earlier engine.
+    bool Bind(Texture& texture);
+    void Free(const Texture& texture);
+
+private:
+    void Upload(Texture& texture);
+
+    std::vector<unsigned> _names;
+};
+}
