@@ -1,7 +1,9 @@
+#include "ChildProcess.h"
 #include "engine/device/Http.h"
 #include "support/EngineTest.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
+#include "support/TemporaryFolder.h"
 
 namespace Vasker::Engine
 {
@@ -78,6 +80,26 @@ TEST_F(HttpTest, ReportsEachWayARequestCanEnd)
         EXPECT_THAT(Fetch(request), testing::FieldsAre(expected.Failure, expected.Code, expected.Body, expected.Error))
             << request.Url;
     }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    const TemporaryFolder folder;
+    const std::string key = folder.Path() / "key.pem";
+    const std::string certificate = folder.Path() / "certificate.pem";
+    ASSERT_TRUE(ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                              "-keyout", key, "-out", certificate})
+                    .Succeeds());
+    const ChildProcess server{
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate}};
+    std::string line;
+    while (!line.starts_with("ACCEPT "))
+        line = server.ReadLine().value();
+
+    const HttpResponse response = Fetch({"https://" + line.substr(line.find(' ') + 1)});
+
+    EXPECT_EQ(response.Failure, HttpFailure::Connection);
+    EXPECT_EQ(response.Error, "Destination host has an erroneous SSL certificate");
 }
 
 TEST_F(HttpTest, ASlowAnswerShowsItsProgressAndHoldsUpNoOther)
