@@ -39,9 +39,10 @@ struct AnimatorStateInfo
 /// |            | move, scale, turn  | keys added to the resting position, factors of the scale, degrees added       |
 /// |            | active             | keys of the node's switch                                                     |
 /// |            | field, keys        | "Component.field" and its keys: numbers, vectors, colours, switches, sprites  |
-/// | Transition | from, to, fade     | any states of the layer, by default all; the seconds of the cross-fade        |
-/// |            | trigger, integer and equals, atEnd | all that are given must hold; with none, it is taken at the end
-/// |
+/// | Transition | from, to           | any states of the layer, by default all                                       |
+/// |            | trigger, atEnd,    | all that are given must hold; with none, it is taken at the end of the clip   |
+/// |            | integer and equals |                                                                               |
+/// |            | fade               | the seconds of a cross-fade, at whose end switches and sprites change         |
 ///
 /// Whatever no state animates any more goes back to rest: to the value that anything else gave it last.
 ///

@@ -96,6 +96,8 @@ private:
 
     /// In the order they start.
     std::vector<std::shared_ptr<Timeline>> _members;
+
+    /// How far this round has gone forward; negative before it has.
     Seconds _reached{-1};
 };
 }

@@ -1,6 +1,10 @@
 #include "engine/animation/Tweens.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 #include <numbers>
 
@@ -13,6 +17,13 @@ template <class Owner, class T>
 ValueTween<T> TweenProperty(Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T), T to, Seconds duration)
 {
     return {std::bind_front(get, &owner), std::bind_front(set, &owner), to, duration, &owner};
+}
+
+template <class Owner>
+ValueTween<float> TweenAlphaOfColor(Owner& owner, float to, Seconds duration)
+{
+    return {[&owner] { return owner.CurrentColor().A; }, std::bind_front(&Owner::SetAlpha, &owner), to, duration,
+            &owner};
 }
 
 ValueTween<float> TweenLocalAxis(Node& node, int axis, float to, Seconds duration)
@@ -83,5 +94,35 @@ Tween PunchScale(Node& node, Vector3 amount, Seconds duration, int vibrations, f
         node.SetLocalScale(*start + amount * PunchAt(progress, vibrations, elasticity));
     };
     return ValueTween<float>{[] { return 0.0f; }, set, 1, duration, &node}.WithEase(Ease::Linear);
+}
+
+ValueTween<Color> TweenColor(Graphic& graphic, Color to, Seconds duration)
+{
+    return TweenProperty(graphic, &Graphic::CurrentColor, &Graphic::SetColor, to, duration);
+}
+
+ValueTween<Color> TweenColor(SpriteRenderer& renderer, Color to, Seconds duration)
+{
+    return TweenProperty(renderer, &SpriteRenderer::CurrentColor, &SpriteRenderer::SetColor, to, duration);
+}
+
+ValueTween<float> TweenAlpha(Graphic& graphic, float to, Seconds duration)
+{
+    return TweenAlphaOfColor(graphic, to, duration);
+}
+
+ValueTween<float> TweenAlpha(SpriteRenderer& renderer, float to, Seconds duration)
+{
+    return TweenAlphaOfColor(renderer, to, duration);
+}
+
+ValueTween<float> TweenAlpha(CanvasGroup& group, float to, Seconds duration)
+{
+    return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration);
+}
+
+ValueTween<float> TweenOrthographicSize(Camera& camera, float to, Seconds duration)
+{
+    return TweenProperty(camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, to, duration);
 }
 }

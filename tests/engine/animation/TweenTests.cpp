@@ -3,7 +3,10 @@
 #include "engine/async/Waits.h"
 #include "engine/async/WhenAll.h"
 #include "engine/base/EnumNames.h"
-#include "engine/scene/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace Vasker::Engine
@@ -89,6 +92,25 @@ TEST_F(Tweening, TheOwnEaseBeatsTheSequencesWhichBeatsTheDefault)
     Together(count(1), count(2).WithEase(Ease::Linear)).WithEase(Ease::InQuad).AddTo(Scope);
     RunFor(0.5s);
     EXPECT_THAT(values, ElementsAre(75, 25, 50));
+}
+
+TEST_F(Tweening, ColoursAndSizesStartFromWhatTheirComponentsHold)
+{
+    const Ref<Node> node = Build(R"(<Node>
+        <Image color="#f000"/><SpriteRenderer color="#00f"/><CanvasGroup alpha="0.5"/><Camera/>
+    </Node>)");
+    const Ref<Image> image = node->GetComponent<Image>();
+    const Ref<SpriteRenderer> renderer = node->GetComponent<SpriteRenderer>();
+    const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>();
+    const Ref<Camera> camera = node->GetComponent<Camera>();
+    Together(TweenColor(*image, {0, 1, 0, 1}, 1s), TweenAlpha(*renderer, 0, 1s), TweenAlpha(*group, 1, 1s),
+             TweenOrthographicSize(*camera, 9, 1s))
+        .AddTo(Scope);
+    RunFor(0.5s);
+    EXPECT_EQ(image->CurrentColor(), (Color{0.5f, 0.5f, 0, 0.5f}));
+    EXPECT_EQ(renderer->CurrentColor(), (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(group->Alpha(), 0.75f);
+    EXPECT_EQ(camera->OrthographicSize(), 7);
 }
 
 TEST_F(Tweening, StandsStillWithGameTime)
