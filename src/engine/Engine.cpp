@@ -9,6 +9,7 @@
 #include "engine/device/Http.h"
 #include "engine/device/Lifecycle.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutSystem.h"
@@ -29,6 +30,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);
     _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers);
+    _pointers = std::make_unique<PointerEvents>(*_frames, *_inputs, device.Display(), *_rendering);
     _layout = std::make_unique<LayoutSystem>(*_frames);
     // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);

@@ -15,6 +15,7 @@ class Input;
 class LayoutSystem;
 class Lifecycle;
 class Mixer;
+class PointerEvents;
 class Random;
 class Renderer;
 class SceneManager;
@@ -57,6 +58,7 @@ public:
     Input& Inputs() const { return *_inputs; }
     SceneManager& Scenes() const { return *_scenes; }
     Renderer& Rendering() const { return *_rendering; }
+    PointerEvents& Pointers() const { return *_pointers; }
     LayoutSystem& Layout() const { return *_layout; }
     Mixer& Sounds() const { return *_sounds; }
 
@@ -72,6 +74,7 @@ private:
     Subscription _httpDelivery;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Renderer> _rendering;
+    std::unique_ptr<PointerEvents> _pointers;
     std::unique_ptr<LayoutSystem> _layout;
 };
 

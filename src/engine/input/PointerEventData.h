@@ -21,6 +21,9 @@ struct PointerEventData
     /// The way it has come since the last frame; at the beginning of a drag, since the press.
     Vector2 Delta;
 
+    /// Pixels a second over the last moments of a press.
+    Vector2 Velocity;
+
     /// Notches of the wheel, positive away from the player.
     float WheelNotches = 0;
 
@@ -61,7 +64,8 @@ public:
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
-/// Goes to every node at or above the topmost hit, not only to the nearest. A finger enters as it lands.
+/// Goes to every node at or above the topmost hit, not only to the nearest. A finger enters as it lands and exits as
+/// it lifts. A drag is over nothing, and neither is a press that began on no such node.
 class IPointerEnterHandler
 {
 public:
