@@ -45,13 +45,13 @@ std::array<Cut, 4> CutsAlong(int axis, const Rect& box, const SpriteLayout& layo
 void Image::SetSprite(Ref<Sprite> sprite)
 {
     _sprite = std::move(sprite);
-    MarkMeshDirty();
+    OnFieldsChanged();
 }
 
 void Image::SetSliced(bool isSliced)
 {
     _isSliced = isSliced;
-    MarkMeshDirty();
+    OnFieldsChanged();
 }
 
 void Image::SetPreserveAspect(bool preservesAspect)
@@ -69,10 +69,21 @@ void Image::SetNativeSize()
     rectangle.SetSizeDelta(NativeSize());
 }
 
+LayoutRequest Image::Measure(Axis axis)
+{
+    return _sprite && !_isSliced ? LayoutRequest{.Preferred = Along(axis, NativeSize())} : LayoutRequest{};
+}
+
 void Image::DeclareFields(FieldList& fields)
 {
     Graphic::DeclareFields(fields);
     fields.Add("sprite", _sprite).Add("sliced", _isSliced).Add("preserveAspect", _preservesAspect);
+}
+
+void Image::OnFieldsChanged()
+{
+    Graphic::OnFieldsChanged();
+    MarkLayoutDirty(*this);
 }
 
 void Image::BuildMesh(Mesh& mesh)

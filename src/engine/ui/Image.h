@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace Vasker::Engine
 {
 /// Fills its rectangle with a sprite, or with its colour when it has none. A released sprite draws nothing.
-class Image final : public Graphic
+class Image final : public Graphic, public ILayoutElement
 {
 public:
     const Ref<Sprite>& CurrentSprite() const { return _sprite; }
@@ -25,8 +26,15 @@ public:
     /// Gives the rectangle that size, and stops it from stretching. Does nothing without a sprite.
     void SetNativeSize();
 
+    /// Asks for its native size, unless it is sliced. As a backdrop it yields to everything else on its node.
+    LayoutRequest Measure(Axis axis) override;
+    int LayoutPriority() const override { return -1; }
+
 private:
     void DeclareFields(FieldList& fields) override;
+    void OnFieldsChanged() override;
+    void OnEnable() override { MarkLayoutDirty(*this); }
+    void OnDisable() override { MarkLayoutDirty(*this); }
     void BuildMesh(Mesh& mesh) override;
 
     Rect FittedBox() const;

@@ -1,10 +1,13 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSystem.h"
-#include "support/EngineTest.h"
+#include "support/PixelTest.h"
+#include "support/TestFont.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +38,7 @@ private:
 
 const Registered<Paragraph> Registration{"Paragraph"};
 
-class LayoutTest : public EngineTest
+class LayoutTest : public PixelTest
 {
 protected:
     /// Each child as "left,top widthxheight", measured from the parent's upper left corner.
@@ -166,6 +169,34 @@ TEST_F(LayoutTest, NestedGroupsAroundWrappingTextSettleAtOnceAndThenRest)
     MarkLayoutDirty(*text);
     RunFrames();
     EXPECT_EQ(list->Rectangle()->Size().y, 115);
+}
+
+TEST_F(LayoutTest, BubbleFitsItsLabelAndIconWithoutWrappingOrHeedingItsBackdrop)
+{
+    AddAsset(MakeTestFont());
+    const Ref<Sprite> icon = AddSolidSprite("icon", "red", {30, 20});
+    AddSolidSprite("backdrop", "white", {200, 200});
+    const Ref<Node> bubble = Build(R"(
+        <Node pivot="0.3 0.7"><Image sprite="backdrop"/><ContentSizeFitter fitWidth="true" fitHeight="true"/>
+          <HorizontalLayoutGroup padding="7.7 0 7.7 0" controlWidth="true" controlHeight="true"/>
+          <Node name="Icon"><Image/></Node>
+          <Node name="Text" pivot="0.1 0"><Label/></Node>
+        </Node>)");
+    const Ref<Label> label = bubble->GetComponentInChildren<Label>();
+    label->SetText("a");
+    RunFrames();
+    const Vector2 oneLetter = bubble->Rectangle()->Size();
+
+    bubble->Find("Icon")->GetComponent<Image>()->SetSprite(icon);
+    RunFrames();
+    EXPECT_NEAR(bubble->Rectangle()->Size().x, oneLetter.x + 30, 0.01f);
+
+    for (std::string text = "a"; text.size() < 100; text += " wick")
+    {
+        label->SetText(text);
+        RunFrames();
+        EXPECT_NEAR(bubble->Rectangle()->Size().y, oneLetter.y, 0.01f) << text;
+    }
 }
 
 TEST_F(LayoutTest, RebuildAlsoSettlesTheTreesThatDecideItsSize)
