@@ -20,6 +20,9 @@ enum class Axis
     Vertical
 };
 
+/// Widths come first wherever heights depend on them.
+constexpr Axis BothAxes[] = {Axis::Horizontal, Axis::Vertical};
+
 constexpr float& Along(Axis axis, Vector2& vector)
 {
     return axis == Axis::Horizontal ? vector.x : vector.y;

@@ -35,7 +35,7 @@ void ArrangeTree(const Node& node, Axis axis)
 
 void LayOut(const Node& root)
 {
-    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+    for (const Axis axis : BothAxes)
     {
         root.ForEachRunning<ContentSizeFitter>([axis](ContentSizeFitter& fitter) { fitter.Fit(axis); });
         ArrangeTree(root, axis);
