@@ -29,7 +29,6 @@ HttpWorker::~HttpWorker()
     }
     Wake();
     _thread.join();
-    curl_multi_cleanup(_multi);
 }
 
 void HttpWorker::Start(std::shared_ptr<HttpTransfer> transfer)
@@ -75,6 +74,8 @@ void HttpWorker::Run()
     }
     while (!_running.empty())
         Retire(_running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+    const std::scoped_lock lock{_lock};
+    curl_multi_cleanup(std::exchange(_multi, nullptr));
 }
 
 bool HttpWorker::AdmitNew()

@@ -27,6 +27,9 @@ Subscription StartVideo()
     if (!IsSet("SDL_VIDEODRIVER"))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_OVERRIDE);
+    // Without a driver GLX ends the process, where EGL just fails. EGL's own log would bury our one line about it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
@@ -84,8 +87,6 @@ Vector2Int SdlDisplay::BeginDrawing()
 
 void SdlDisplay::Present()
 {
-    if (Size() != _geometry.Pixels)
-        PaintBars();
     SDL_GL_SwapWindow(_window.get());
 }
 
@@ -97,18 +98,5 @@ void SdlDisplay::Measure()
     SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
     if (std::min({points.x, points.y, pixels.x, pixels.y}) > 0)
         _geometry = {points, pixels};
-}
-
-void SdlDisplay::PaintBars() const
-{
-    const int left = _geometry.PictureOrigin().x;
-    const int right = left + Size().x;
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glScissor(0, 0, left, Size().y);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glScissor(right, 0, _geometry.Pixels.x - right, Size().y);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 }
 }

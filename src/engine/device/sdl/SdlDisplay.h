@@ -29,8 +29,6 @@ public:
     void Measure();
 
 private:
-    void PaintBars() const;
-
     Subscription _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;

@@ -14,8 +14,8 @@ struct WindowGeometry
     /// More than that on a dense screen.
     Vector2Int Pixels{1, 1};
 
-    Vector2Int PictureSize() const { return {std::clamp(Pixels.y * 3 / 4, 1, Pixels.x), Pixels.y}; }
-    Vector2Int PictureOrigin() const { return {(Pixels.x - PictureSize().x) / 2, 0}; }
+    Vector2Int PictureOrigin() const { return {std::max(Pixels.x - std::max(Pixels.y * 3 / 4, 1), 0) / 2, 0}; }
+    Vector2Int PictureSize() const { return Pixels - 2 * PictureOrigin(); }
 
     /// From fractions of the window, measured from its top left corner.
     Vector2 FractionToPicture(Vector2 fraction) const
