@@ -142,6 +142,14 @@ void PointerTracker::ForgetInactiveNodes()
 
 void PointerTracker::BeginDrag(float dragThreshold)
 {
+    // Something may have covered the place since the press, such as a window or a touch lock.
+    if (NearestWith<IDragHandler>(_renderer.TopNodeAt(_event.PressPosition).Get()) != _press.DragNode.Get())
+    {
+        _press.DragNode = nullptr;
+        CancelClick();
+        return;
+    }
+
     _press.IsDragging = true;
     if (_press.UpNode != _press.DragNode)
         CancelUp();

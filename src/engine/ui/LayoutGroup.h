@@ -9,7 +9,7 @@ namespace Vasker::Engine
 ///
 /// | padding                     | left bottom right top                                                          |
 /// | spacing                     | between neighbours                                                             |
-/// | alignment                   | where the children go in spare room, as fractions like a pivot's: 0.5 0.5      |
+/// | alignment                   | where the children go in spare room, written like a pivot; centred by default  |
 /// | controlWidth, controlHeight | children get the size they ask for, squeezed towards their minimum if need be; |
 /// |                             | otherwise they keep their own                                                  |
 /// | expandWidth, expandHeight   | spare room is shared out, as if every child were flexible                      |

@@ -19,10 +19,11 @@ struct ControlColors
 
 /// Base of the controls that are worked by a click, and that show being pressed.
 ///
-/// | interactable                  | true unless it says otherwise                                             |
-/// | targetGraphic                 | takes the tints; by default the face's graphic, or else the node's own    |
-/// | normalColor, highlightedColor, pressedColor, disabledColor |                                              |
-/// | face, pressOffset, pressScale | a child that sinks and shrinks under a press; see PressMotion             |
+/// | interactable                  | true unless it says otherwise                                          |
+/// | targetGraphic                 | takes the tints; by default the face's graphic, or else the node's own |
+/// | normalColor, highlightedColor | the tints at rest and under the mouse                                  |
+/// | pressedColor, disabledColor   | those under a press and while it is not interactable                   |
+/// | face, pressOffset, pressScale | a child that sinks and shrinks under a press, and by how much          |
 ///
 /// The node itself never moves, so its touch area stays as it is and its scale is free for tweens. A control with a
 /// face and no graphic of its own is hit all over its rectangle.

@@ -15,7 +15,7 @@ namespace Vasker::Engine
 /// | content              | a rectangle under the viewport                                       |
 /// | viewport             | the node's own rectangle unless it says otherwise                    |
 /// | horizontal, vertical | the axes it moves along; none unless it says so                      |
-/// | elastic              | gives way at the ends and springs back; true unless it says otherwise |
+/// | elastic              | gives way at the ends and springs back, unless it says otherwise     |
 ///
 /// Content that fits does not move: its pivot says where in the viewport it lies.
 class ScrollRect : public Component,

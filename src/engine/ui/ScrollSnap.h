@@ -10,7 +10,8 @@ namespace Vasker::Engine
 ///     <ScrollRect content="Pages" horizontal="true"/>
 ///     <ScrollSnap pagination="Bullets"/>
 ///
-/// The toggles on the children of `pagination`, if there is one, show which page is open.
+/// The toggles on the children of `pagination`, if there is one, show which page is open. The content
+/// must have no layout group or size fitter.
 class ScrollSnap final : public Component, public IScrollHandler
 {
 public:

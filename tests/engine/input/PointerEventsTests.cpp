@@ -224,7 +224,7 @@ TEST_F(PointerEventsTest, LosingFocusEndsPressesAndDragsWithoutAClick)
     EXPECT_TRUE(Events["end"].IsCancelled);
 }
 
-TEST_F(PointerEventsTest, TouchLockStopsAClickThatHasBegun)
+TEST_F(PointerEventsTest, TouchLockStopsPressesThatHaveBegun)
 {
     const Ref<Node> lock = Build(R"(
         <Node><Canvas sortingOrder="100"/><GraphicRaycaster enabled="false"/>
@@ -240,6 +240,14 @@ TEST_F(PointerEventsTest, TouchLockStopsAClickThatHasBegun)
     Device.Input().Up(1);
     Finger.Up();
     EXPECT_EQ(Heard(), "A.down B.click A.up");
+
+    lock->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    Listen<Drags>(Panel);
+    Finger.Down(Hand::At(A));
+    lock->GetComponent<GraphicRaycaster>()->SetEnabled(true);
+    Finger.MoveBy({30, 0});
+    Finger.Up();
+    EXPECT_EQ(Heard(), "Panel.potential A.down A.cancel");
 }
 
 TEST_F(PointerEventsTest, ClickCanBeSentOnToEverythingUnderTheFinger)
