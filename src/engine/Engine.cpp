@@ -4,6 +4,7 @@
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
+#include "engine/catalogue/Catalogue.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/device/Http.h"
@@ -31,6 +32,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _scenes = std::make_unique<SceneManager>(*_frames);
     _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers);
     _pointers = std::make_unique<PointerEvents>(*_frames, *_inputs, device.Display(), *_rendering);
+    _assets = std::make_unique<Catalogue>(options.Content, *_frames, device, *_scenes);
     _layout = std::make_unique<LayoutSystem>(*_frames);
     // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);
@@ -41,6 +43,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
 Engine::~Engine()
 {
     _scenes->Shutdown();
+    _assets.reset();
     current = nullptr;
 }
 

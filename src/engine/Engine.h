@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/catalogue/CatalogueOptions.h"
 #include "engine/reactive/Observable.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 namespace Vasker::Engine
 {
+class Catalogue;
 class FrameLoop;
 class IDevice;
 class Input;
@@ -27,6 +29,8 @@ struct EngineOptions
 
     /// From back to front. One of them must be "Default".
     std::vector<std::string> SortingLayers{"Background", "Default", "HUD", "UI", "Tutorial", "Overlay"};
+
+    CatalogueOptions Content;
 };
 
 /// The engine's systems on one device. One exists at a time, and any number may follow each other in a process.
@@ -59,6 +63,7 @@ public:
     SceneManager& Scenes() const { return *_scenes; }
     Renderer& Rendering() const { return *_rendering; }
     PointerEvents& Pointers() const { return *_pointers; }
+    Catalogue& Assets() const { return *_assets; }
     LayoutSystem& Layout() const { return *_layout; }
     Mixer& Sounds() const { return *_sounds; }
 
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Renderer> _rendering;
     std::unique_ptr<PointerEvents> _pointers;
+    std::unique_ptr<Catalogue> _assets;
     std::unique_ptr<LayoutSystem> _layout;
 };
 

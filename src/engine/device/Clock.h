@@ -27,5 +27,8 @@ public:
 
     /// A time that a change of the clocks repeats gives its first instant, and one that it skips moves forward.
     Instant FromLocal(LocalTime time) const;
+
+    /// Whether time moves only with the frames. Then a frame waits for other threads' work, so that runs repeat.
+    virtual bool IsStepped() const { return false; }
 };
 }

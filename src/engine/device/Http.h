@@ -26,6 +26,8 @@ struct HttpRequest
     std::optional<std::uint64_t> MaxBytes;
     /// Comes on the frame thread, in frames in which something has changed.
     std::function<void(HttpProgress)> OnProgress;
+    /// Its callbacks run no game code, so they may also come in the middle of a blocking wait.
+    bool IsBackground = false;
 };
 
 enum class HttpFailure
@@ -63,5 +65,8 @@ public:
 
     /// Runs the callbacks that are due. The engine calls it once a frame.
     virtual void Deliver() = 0;
+
+    /// The same for background requests alone. It may be called from anywhere on the frame thread.
+    virtual void DeliverBackground() = 0;
 };
 }

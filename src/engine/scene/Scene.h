@@ -71,6 +71,7 @@ private:
 
     SceneManager& _manager;
     std::string _name;
+    Subscription _assets;
     std::unique_ptr<ISceneServices> _services;
     std::vector<std::unique_ptr<Node>> _roots;
 };

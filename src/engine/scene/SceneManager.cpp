@@ -9,13 +9,13 @@ namespace Vasker::Engine
 namespace
 {
 /// Runs apart from the task that asked for the swap, which may belong to the scene that goes.
-Task<> SwapBetweenFrames(SceneManager& scenes, Ref<SceneTemplate> layout, CompletionSource<> swapped,
-                         CancellationToken calledOff)
+Task<> SwapBetweenFrames(SceneManager& scenes, Ref<SceneTemplate> layout, Subscription assets,
+                         CompletionSource<> swapped, CancellationToken calledOff)
 {
     co_await FrameWait{FramePhase::BetweenFrames, [] { return true; }, calledOff};
     try
     {
-        scenes.Open(*layout);
+        scenes.Open(*layout, std::move(assets));
         swapped.TrySetResult();
     }
     catch (...)
@@ -41,16 +41,16 @@ SceneManager::~SceneManager()
     Shutdown();
 }
 
-Task<> SceneManager::Load(Ref<SceneTemplate> layout)
+Task<> SceneManager::Load(Ref<SceneTemplate> layout, Subscription assets)
 {
     CancellationTokenSource interest;
     const Subscription loseInterest = Subscription::OnDispose([&interest] { interest.Cancel(); });
     const CompletionSource<> swapped;
-    SwapBetweenFrames(*this, std::move(layout), swapped, interest.Token()).AddTo(_loads);
+    SwapBetweenFrames(*this, std::move(layout), std::move(assets), swapped, interest.Token()).AddTo(_loads);
     co_await swapped.Wait();
 }
 
-void SceneManager::Open(SceneTemplate& layout)
+void SceneManager::Open(SceneTemplate& layout, Subscription assets)
 {
     if (_frames.Phase() != FramePhase::BetweenFrames)
         throw std::logic_error{"A scene can only be opened between frames"};
@@ -58,6 +58,7 @@ void SceneManager::Open(SceneTemplate& layout)
     // Cloned first: the old scene's services may be what keeps the template loaded.
     std::unique_ptr<Node> nodes = layout.Root().Clone();
     Replace(layout.Name());
+    _active->_assets = std::move(assets);
     try
     {
         _active->AdoptRoots(std::move(nodes));

@@ -29,10 +29,11 @@ public:
     void SetComposer(std::function<void(Scene&)> compose) { _compose = std::move(compose); }
 
     /// Replaces the active scene after this frame. Ending the task before then calls the swap off.
-    Task<> Load(Ref<SceneTemplate> layout);
+    /// `assets` is the hold on what the layout refers to, and ends when the new scene has gone.
+    Task<> Load(Ref<SceneTemplate> layout, Subscription assets = {});
 
     /// Replaces the active scene now, which is allowed only between frames. A failure leaves an empty scene.
-    void Open(SceneTemplate& layout);
+    void Open(SceneTemplate& layout, Subscription assets = {});
 
     /// Ends both scenes and their services, for good.
     void Shutdown() noexcept;

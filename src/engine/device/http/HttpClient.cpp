@@ -11,12 +11,13 @@ class HttpClient::Call final : public IActivity
 public:
     Call(HttpWorker& worker, HttpRequest request, std::function<void(HttpResponse)> onDone)
         : _worker{worker}, _transfer{std::make_shared<HttpTransfer>(request)},
-          _onProgress{std::move(request.OnProgress)}, _onDone{std::move(onDone)}
+          _onProgress{std::move(request.OnProgress)}, _onDone{std::move(onDone)}, _isBackground{request.IsBackground}
     {
         _worker.Start(_transfer);
     }
 
     bool IsRunning() const override { return _transfer != nullptr; }
+    bool IsBackground() const { return _isBackground; }
 
     void Stop() noexcept override
     {
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<HttpTransfer> _transfer;
     std::function<void(HttpProgress)> _onProgress;
     std::function<void(HttpResponse)> _onDone;
+    bool _isBackground;
     HttpProgress _reported;
 };
 
@@ -81,5 +83,15 @@ void HttpClient::Deliver()
     for (std::size_t index = 0, count = _calls.size(); index < count; ++index)
         _calls[index]->Deliver();
     std::erase_if(_calls, [](const auto& call) { return !call->IsRunning(); });
+}
+
+void HttpClient::DeliverBackground()
+{
+    // Nothing is erased here, because Deliver may be further up the stack.
+    for (std::size_t index = 0; index < _calls.size(); ++index)
+    {
+        if (_calls[index]->IsBackground())
+            _calls[index]->Deliver();
+    }
 }
 }

@@ -17,6 +17,7 @@ public:
 
     Subscription Get(HttpRequest request, std::function<void(HttpResponse)> onDone) override;
     void Deliver() override;
+    void DeliverBackground() override;
 
 private:
     class Call;

@@ -15,6 +15,7 @@ public:
     Seconds WaitForFrame(int framesPerSecond) override;
     Instant Now() const override;
     std::chrono::seconds UtcOffsetAt(Instant instant) const override;
+    bool IsStepped() const override { return true; }
 
     /// The sum of all frames so far, whatever was done to the calendar.
     Seconds Uptime() const { return _uptime; }

@@ -1,0 +1,59 @@
+#include "engine/catalogue/BundleFile.h"
+
+#include "engine/catalogue/CatalogueError.h"
+#include "engine/catalogue/Compression.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+namespace Vasker::Engine
+{
+BundleFile::BundleFile(std::filesystem::path file, std::size_t size)
+    : _file{std::move(file)}, _size{size}, _archive{nullptr, zip_discard}
+{
+    std::error_code error;
+    if (std::filesystem::file_size(_file, error) != size)
+        Fail(error ? error.message() : "Wrong size");
+
+    _archive.reset(zip_open(_file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
+    if (!_archive)
+        Fail("Not an intact archive");
+}
+
+std::vector<std::uint8_t> BundleFile::Read(const std::string& member, std::size_t size)
+{
+    try
+    {
+        std::vector<std::uint8_t> bytes = Decompress(ReadFrame(member), size);
+        if (bytes.size() != size)
+            throw std::runtime_error{"Wrong size"};
+        return bytes;
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(fmt::format("{}: {}", member, error.what()));
+    }
+}
+
+std::string BundleFile::ReadFrame(const std::string& member)
+{
+    const std::scoped_lock lock{_lock};
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream{zip_fopen(_archive.get(), member.c_str(), 0),
+                                                                    zip_fclose};
+    zip_stat_t facts;
+    if (!stream || zip_stat(_archive.get(), member.c_str(), 0, &facts) != 0)
+        throw std::runtime_error{zip_strerror(_archive.get())};
+    if (facts.size > _size)
+        throw std::runtime_error{"Larger than its archive"};
+
+    std::string frame(facts.size, '\0');
+    if (zip_fread(stream.get(), frame.data(), frame.size()) != std::ssize(frame))
+        throw std::runtime_error{"Cut short"};
+    return frame;
+}
+
+void BundleFile::Fail(std::string_view problem) const
+{
+    throw CatalogueError{fmt::format("The bundle {} can't be read: {}", _file.string(), problem)};
+}
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct zip;
+
+namespace Vasker::Engine
+{
+/// An open bundle: a zip archive whose members are stored Zstandard frames. Any number of threads may read it.
+/// Every failure is a CatalogueError that names the file.
+class BundleFile
+{
+public:
+    /// `size` is what the catalogue says of the file.
+    BundleFile(std::filesystem::path file, std::size_t size);
+
+    /// The member of that name, which must unpack to exactly `size` bytes.
+    std::vector<std::uint8_t> Read(const std::string& member, std::size_t size);
+
+private:
+    std::string ReadFrame(const std::string& member);
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    std::filesystem::path _file;
+    std::size_t _size;
+    std::mutex _lock;
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+};
+}

@@ -1,0 +1,41 @@
+#include "engine/catalogue/Compression.h"
+
+#include <zstd.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Vasker::Engine
+{
+namespace
+{
+std::size_t Checked(std::size_t result)
+{
+    if (ZSTD_isError(result))
+        throw std::runtime_error{ZSTD_getErrorName(result)};
+    return result;
+}
+}
+
+std::string Compress(std::string_view bytes)
+{
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context{ZSTD_createCCtx(), ZSTD_freeCCtx};
+    Checked(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1));
+    std::string frame(ZSTD_compressBound(bytes.size()), '\0');
+    frame.resize(Checked(ZSTD_compress2(context.get(), frame.data(), frame.size(), bytes.data(), bytes.size())));
+    frame.shrink_to_fit();
+    return frame;
+}
+
+std::vector<std::uint8_t> Decompress(std::string_view frame, std::size_t maxSize)
+{
+    // The values that stand for an unknown size and for an error are above any limit too.
+    const unsigned long long size = ZSTD_getFrameContentSize(frame.data(), frame.size());
+    if (size > maxSize)
+        throw std::runtime_error{"Bad frame header"};
+
+    std::vector<std::uint8_t> bytes(size);
+    Checked(ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size()));
+    return bytes;
+}
+}

@@ -1,0 +1,63 @@
+#include "engine/catalogue/OperationQueue.h"
+
+#include "engine/async/FrameLoop.h"
+#include "engine/catalogue/Workers.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/device/Http.h"
+
+namespace Vasker::Engine
+{
+namespace
+{
+constexpr std::chrono::milliseconds DownloadPollInterval{1};
+}
+
+OperationQueue::OperationQueue(FrameLoop& frames, IDevice& device, Workers& workers)
+    : _device{device}, _workers{workers}, _frameWork{frames.On(FramePhase::Input, [this] { RunFrame(); })}
+{
+}
+
+OperationQueue::~OperationQueue()
+{
+    // A task that wakes to the cancellation may start another.
+    while (!_operations.empty())
+    {
+        const std::shared_ptr<OperationState> operation = _operations.back().lock();
+        _operations.pop_back();
+        if (operation)
+            operation->Release();
+    }
+}
+
+std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationState::Plan plan)
+{
+    auto operation = std::make_shared<OperationState>(std::move(name), std::move(plan), [this] { Advance(); });
+    _operations.push_back(operation);
+    return operation;
+}
+
+void OperationQueue::RunFrame()
+{
+    while (_device.Clock().IsStepped() && !_workers.IsIdle())
+        _workers.DeliverNext();
+    _workers.DeliverFinished();
+
+    // By index, because a completion may start further operations. Those are left for the next frame.
+    std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
+    for (std::size_t index = 0, count = _operations.size(); index < count; ++index)
+    {
+        if (const std::shared_ptr<OperationState> operation = _operations[index].lock())
+            operation->CompleteIfWorkIsDone();
+    }
+}
+
+void OperationQueue::Advance()
+{
+    if (!_workers.IsIdle())
+        return _workers.DeliverNext();
+
+    std::this_thread::sleep_for(DownloadPollInterval);
+    _device.Http().DeliverBackground();
+}
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/catalogue/OperationState.h"
+
+namespace Vasker::Engine
+{
+class FrameLoop;
+class IDevice;
+class Workers;
+
+/// Completes operations at the start of each frame, oldest first.
+///
+/// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame.
+class OperationQueue
+{
+public:
+    OperationQueue(FrameLoop& frames, IDevice& device, Workers& workers);
+
+    /// Releases every operation.
+    ~OperationQueue();
+
+    std::shared_ptr<OperationState> Add(std::string name, OperationState::Plan plan);
+
+private:
+    void RunFrame();
+    void Advance();
+
+    IDevice& _device;
+    Workers& _workers;
+    std::vector<std::weak_ptr<OperationState>> _operations;
+    Subscription _frameWork;
+};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/async/CompletionSource.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace Vasker::Engine
+{
+/// Threads for reading and decoding. Results reach the frame thread in the order in which they were asked for.
+class Workers
+{
+public:
+    /// Runs `job` on another thread, so it must own all that it uses. Ending the task drops a job that has not begun.
+    template <class Job, class Result = std::invoke_result_t<Job>>
+    Task<Result> Run(Job job)
+    {
+        const auto work = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+        std::future<Result> result = work->get_future();
+        co_await Submit([weakWork = std::weak_ptr{work}] {
+            if (const auto wanted = weakWork.lock())
+                (*wanted)();
+        });
+        co_return result.get();
+    }
+
+    bool IsIdle() const { return _undelivered.empty(); }
+
+    /// Resumes the tasks whose jobs are finished.
+    void DeliverFinished();
+
+    /// Waits for the oldest job and resumes its task. There must be one.
+    void DeliverNext();
+
+private:
+    struct Delivery
+    {
+        std::future<void> Finished;
+        CompletionSource<> Delivered;
+    };
+
+    Task<> Submit(std::function<void()> job);
+    void Work(const std::stop_token& stop);
+
+    std::deque<Delivery> _undelivered;
+    std::mutex _lock;
+    std::condition_variable_any _hasJobs;
+    std::deque<std::packaged_task<void()>> _jobs;
+    std::vector<std::jthread> _threads;
+};
+}

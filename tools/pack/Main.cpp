@@ -1,0 +1,48 @@
+#include "engine/Engine.h"
+#include "engine/device/simulated/SimulatedDevice.h"
+#include "pack/Packer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+using namespace Vasker;
+
+namespace
+{
+void Run(const Pack::PackOptions& options)
+{
+    // Templates are checked by really reading them, and a component may count on an engine for that.
+    Engine::SimulatedDevice device;
+    const Engine::Engine engine{device};
+
+    if (const std::optional<Pack::PackReport> report = Pack::PackContent(options))
+    {
+        fmt::print("Packed {} assets into {} bundles. Made anew: {} sprites, {} atlas pages, {} sounds.\n",
+                   report->Assets, report->Bundles, report->Sprites, report->Pages, report->Sounds);
+    }
+}
+}
+
+int main(int argumentCount, char** arguments)
+{
+    std::string sources;
+    std::string output = Engine::PackedContentFolder();
+
+    CLI::App command{"Turns the content's sources into the catalogue and bundles that the game loads.", "pack"};
+    command.add_option("sources", sources, "The folder with manifest.xml")->required()->check(CLI::ExistingDirectory);
+    command.add_option("-o,--output", output, "The folder for the catalogue and the local bundles")
+        ->capture_default_str();
+    command.footer("Remote bundles go to OUTPUT-remote, and what makes the next run quick to OUTPUT-work.");
+    CLI11_PARSE(command, argumentCount, arguments);
+
+    try
+    {
+        Run({sources, output});
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace Vasker::Pack
+{
+struct PackOptions
+{
+    /// Takes the other two folders to be `output` with "-remote" and with "-work" added.
+    PackOptions(const std::filesystem::path& sources, const std::filesystem::path& output);
+
+    std::filesystem::path Sources;
+    /// For the catalogue and the local bundles.
+    std::filesystem::path Output;
+    /// For the bundles that go on a web server.
+    std::filesystem::path RemoteOutput;
+    /// For what makes the next run quick. It may be deleted at any time.
+    std::filesystem::path Work;
+    std::filesystem::path DefaultFont;
+};
+
+struct PackReport
+{
+    std::size_t Assets = 0;
+    std::size_t Bundles = 0;
+
+    // Those that had to be made anew
+
+    int Sprites = 0;
+    int Pages = 0;
+    int Sounds = 0;
+};
+
+/// Turns the sources into a catalogue and its bundles; no report means that there was nothing to do.
+/// At a fault it throws, with a text that begins "file:line: ", and the earlier output is as it was.
+std::optional<PackReport> PackContent(const PackOptions& options);
+}

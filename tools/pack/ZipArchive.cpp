@@ -1,0 +1,58 @@
+#include "pack/ZipArchive.h"
+
+#include <zip.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Vasker::Pack
+{
+namespace
+{
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+/// 1 January 1980, the first day that the format knows.
+constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
+
+void Require(bool hasWorked)
+{
+    if (!hasWorked)
+        throw std::runtime_error{"A bundle's archive can't be made"};
+}
+
+void Add(zip_t* archive, const std::string& name, const std::string& bytes)
+{
+    Source source{zip_source_buffer(archive, bytes.data(), bytes.size(), 0), zip_source_free};
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    Require(index >= 0);
+    source.release();
+    Require(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0);
+    Require(zip_file_set_dostime(archive, index, 0, FixedDate, 0) == 0);
+}
+
+std::string ReadAll(zip_source_t* source)
+{
+    zip_stat_t facts;
+    Require(zip_source_stat(source, &facts) == 0 && zip_source_open(source) == 0);
+    std::string bytes(facts.size, '\0');
+    Require(zip_source_read(source, bytes.data(), bytes.size()) == std::ssize(bytes));
+    return bytes;
+}
+}
+
+std::string ZipArchive(const std::map<std::string, std::string>& members)
+{
+    const Source buffer{zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free};
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive{zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr),
+                                                           zip_discard};
+    Require(archive != nullptr);
+    // Closing the archive would free its buffer.
+    zip_source_keep(buffer.get());
+
+    for (const auto& [name, bytes] : members)
+        Add(archive.get(), name, bytes);
+    Require(zip_close(archive.get()) == 0);
+    archive.release();
+    return ReadAll(buffer.get());
+}
+}

@@ -1,0 +1,93 @@
+#include "pack/art/AtlasPage.h"
+
+#include "engine/catalogue/Compression.h"
+#include "pack/BuildCache.h"
+
+#include <fmt/core.h>
+#include <glm/common.hpp>
+#include <stb_rect_pack.h>
+
+namespace Vasker::Pack
+{
+using Engine::Vector2Int;
+using Cell = AtlasPage::Cell;
+
+namespace
+{
+constexpr int SharedPageSide = 2048;
+constexpr int MaxSharingArea = SharedPageSide * SharedPageSide / 4;
+
+/// Places as many of `waiting` as fit on one page, and takes them out.
+std::vector<Cell> TakePageful(std::vector<Cell>& waiting)
+{
+    constexpr int Columns = SharedPageSide / AtlasPage::Grid;
+    std::vector<stbrp_rect> boxes;
+    for (const Cell& cell : waiting)
+        boxes.push_back({.w = cell.Area.Size.x / AtlasPage::Grid, .h = cell.Area.Size.y / AtlasPage::Grid});
+
+    stbrp_context packer;
+    std::array<stbrp_node, Columns> skyline;
+    stbrp_init_target(&packer, Columns, Columns, skyline.data(), Columns);
+    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+
+    std::vector<Cell> placed;
+    std::vector<Cell> left;
+    for (std::size_t index = 0; index < boxes.size(); ++index)
+    {
+        if (boxes[index].was_packed)
+            waiting[index].Area.Origin = Vector2Int{boxes[index].x, boxes[index].y} * AtlasPage::Grid;
+        (boxes[index].was_packed ? placed : left).push_back(waiting[index]);
+    }
+    waiting = std::move(left);
+    return placed;
+}
+}
+
+AtlasPage::AtlasPage(std::vector<Cell> cells) : _cells{std::move(cells)}
+{
+    for (const Cell& cell : _cells)
+        _size = glm::max(_size, cell.Area.Origin + cell.Area.Size);
+}
+
+std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictures)
+{
+    std::vector<AtlasPage> pages;
+    std::vector<Cell> sharing;
+    for (const Raster* picture : pictures)
+    {
+        const Vector2Int size = (picture->Size() + 2 * Padding + Grid - 1) / Grid * Grid;
+        const Cell cell{picture, {{}, size}};
+        if (std::max(size.x, size.y) > SharedPageSide || size.x * size.y > MaxSharingArea)
+            pages.push_back(AtlasPage{{cell}});
+        else
+            sharing.push_back(cell);
+    }
+    while (!sharing.empty())
+        pages.push_back(AtlasPage{TakePageful(sharing)});
+    return pages;
+}
+
+std::string AtlasPage::Compose(BuildCache& cache) const
+{
+    std::string inputs;
+    for (const Cell& cell : _cells)
+    {
+        const auto [origin, size] = cell.Region();
+        inputs += fmt::format("{} {} {} {} {};", cell.Picture->Hash(), origin.x, origin.y, size.x, size.y);
+    }
+
+    return cache.Get(Product::Page, inputs, [this] {
+        Bitmap level{_size};
+        for (const Cell& cell : _cells)
+            level.Fill(cell.Area, cell.Picture->Unpack(), cell.Region().Origin);
+
+        std::string bytes{level.Bytes()};
+        for (int count = 1; count < Levels; ++count)
+        {
+            level = level.Halved();
+            bytes += level.Bytes();
+        }
+        return Engine::Compress(bytes);
+    });
+}
+}

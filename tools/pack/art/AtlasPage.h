@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/catalogue/CatalogueIndex.h"
+#include "pack/art/Raster.h"
+
+namespace Vasker::Pack
+{
+/// One texture, and where its sprites lie in it.
+///
+/// Each sprite has a cell to itself that is whole texels at the smallest mip level and is padded by half of one, so
+/// that filtering never mixes in a neighbour.
+class AtlasPage
+{
+public:
+    /// Down to an eighth, which is about what a whole scene in a small window needs.
+    static constexpr int Levels = 4;
+    static constexpr int Grid = 1 << (Levels - 1);
+    static constexpr int Padding = Grid / 2;
+    static constexpr int MaxSpriteSide = Engine::CatalogueIndex::MaxPageSide - 2 * Padding;
+
+    struct Cell
+    {
+        Engine::TexelBox Region() const { return {Area.Origin + Padding, Picture->Size()}; }
+
+        const Raster* Picture = nullptr;
+        Engine::TexelBox Area;
+    };
+
+    /// Spreads the pictures over as few pages as it can. A large one gets its own, so it is loaded only when shown.
+    static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures);
+
+    Engine::Vector2Int Size() const { return _size; }
+    const std::vector<Cell>& Cells() const { return _cells; }
+
+    /// All its levels, compressed. Any thread may ask.
+    std::string Compose(BuildCache& cache) const;
+
+private:
+    explicit AtlasPage(std::vector<Cell> cells);
+
+    std::vector<Cell> _cells;
+    Engine::Vector2Int _size;
+};
+}
