@@ -21,7 +21,7 @@ struct Form
 };
 
 /// In the order of Shading.
-constexpr std::array<Form, 5> Forms{{{"default", 0}, {"additive", 0}, {"text", 1}, {"shine", 3}, {"contour", 1}}};
+constexpr std::array<Form, 5> Forms{{{"default", 0}, {"additive", 0}, {"text", 0}, {"shine", 3}, {"contour", 1}}};
 
 std::string_view TakeWord(std::string_view& text)
 {

@@ -12,7 +12,7 @@ enum class Shading
     Default,
     /// The same, added to what lies below.
     Additive,
-    /// A distance field filled with the vertex colour, and an outline around it.
+    /// A distance field filled with the vertex colour.
     Text,
     /// Default, with a band of light across it.
     Shine,
@@ -22,16 +22,13 @@ enum class Shading
 
 /// How a texture becomes colour on the screen. A template writes one as
 ///
-///     default | additive | text COLOR WIDTH | contour COLOR WIDTH | shine COLOR WIDTH POSITION DEGREES
+///     default | additive | text | contour COLOR WIDTH | shine COLOR WIDTH POSITION DEGREES
 struct Material
 {
     static constexpr Material Additive() { return {Shading::Additive}; }
 
-    /// The outline reaches from the field's value 0.5 down to 0.5 less `outlineWidth`.
-    static constexpr Material Text(Color outline = {}, float outlineWidth = 0)
-    {
-        return {Shading::Text, outline, outlineWidth};
-    }
+    /// `growth` moves the edge outwards by that fraction of DistanceSpread, which is how an outline is drawn.
+    static constexpr Material Text(float growth = 0) { return {Shading::Text, {}, growth}; }
 
     /// `width` is in the graphic's own units.
     static constexpr Material Contour(Color line, float width) { return {Shading::Contour, line, width}; }
@@ -47,7 +44,7 @@ struct Material
 
     Shading Kind = Shading::Default;
 
-    /// Of the outline, the contour or the light.
+    /// Of the contour or the light.
     Color Accent;
     float Width = 0;
     float Position = 0;

@@ -61,7 +61,8 @@ Paint PaintOf(const Mesh::Part& part, const Quad& firstQuad, const Rect& meshBou
     if (look.Kind == Shading::Text && paint.Source)
     {
         paint.Shader = Program::Text;
-        paint.Shape.x = std::clamp(look.Width, 0.0f, 0.49f);
+        paint.Shape.x = 0.5f - 0.5f * std::clamp(look.Width, 0.0f, 0.98f);
+        paint.Reach = Vector2{paint.Source->Size()} / (2.0f * DistanceSpread);
     }
     else if (look.Kind == Shading::Contour && paint.Source)
     {

@@ -28,6 +28,9 @@ private:
     }
 };
 
+/// How many texels from the shape's edge a distance field reaches 0 and 1.
+constexpr int DistanceSpread = 12;
+
 enum class PixelFormat
 {
     /// Four bytes, with the colour multiplied by alpha.

@@ -12,8 +12,6 @@ namespace Vasker::Engine
 namespace
 {
 constexpr int PageSize = 1024;
-constexpr float TexelsPerEm = 64;
-constexpr int SpreadInTexels = static_cast<int>(GlyphAtlas::Spread * TexelsPerEm);
 
 /// In ems. Too little to see in a glyph that fills the screen.
 constexpr float CurveTolerance = 0.0005f;
@@ -37,7 +35,7 @@ GlyphImage GlyphAtlas::MakeImage(GlyphId glyph)
 
     for (Edge& edge : outline)
         edge = {edge.From * TexelsPerEm, edge.To * TexelsPerEm};
-    const DistanceField field = DistanceField::Of(outline, SpreadInTexels);
+    const DistanceField field = DistanceField::Of(outline, DistanceSpread);
     const TexelBox place = Reserve(field.Size);
     _page->Update(place, field.Texels);
 

@@ -22,8 +22,10 @@ struct GlyphImage
 class GlyphAtlas
 {
 public:
+    static constexpr float TexelsPerEm = 64;
+
     /// How far a field reaches on either side of the outline, in ems.
-    static constexpr float Spread = 3.0f / 16;
+    static constexpr float Spread = DistanceSpread / TexelsPerEm;
 
     explicit GlyphAtlas(const Font& font) : _font{font} {}
 

@@ -11,6 +11,9 @@ namespace
 /// In ems. The rest of the field is needed to smooth the outline's edge.
 constexpr float WidestOutline = GlyphAtlas::Spread * 0.8f;
 
+/// In ems: the room around a glyph for smoothing it, which is half a pixel of the smallest text that can be read.
+constexpr float SoftEdge = 1.0f / 16;
+
 /// Hands `visit` each cell and its origin.
 template <class Visit>
 void ForEachCell(const ShapedText& text, const TextLayout& layout, Visit visit)
@@ -31,34 +34,39 @@ Color32 Faded(Color color, float alpha)
     color.A *= alpha;
     return Color32::From(color);
 }
+
+/// `growth` is in ems.
+void AddGlyph(Mesh& mesh, const GlyphImage& image, Vector2 origin, float fontSize, float growth, Color32 color)
+{
+    if (!image.Page)
+        return;
+
+    // Most of the field's margin would only be drawn as transparent pixels.
+    const Vector2 cut = std::max(GlyphAtlas::Spread - growth - SoftEdge, 0.0f) / image.Box.Size();
+    const auto trimmed = [cut](const Rect& whole) { return Rect{whole.PointAt(cut), whole.PointAt(1.0f - cut)}; };
+    const Rect box{origin + image.Box.Min * fontSize, origin + image.Box.Max * fontSize};
+    mesh.Use(image.Page, Material::Text(growth / GlyphAtlas::Spread));
+    mesh.Add(MakeQuad(trimmed(box), trimmed(image.Uv), color));
+}
 }
 
 void AddText(Mesh& mesh, const ShapedText& text, const TextLayout& layout, GlyphAtlas& atlas, const TextPaint& paint)
 {
-    const auto addGlyphs = [&](const Material& material, auto colorOf) {
+    const auto addGlyphs = [&](float growth, auto colorOf) {
         ForEachCell(text, layout, [&](const TextCell& cell, Vector2 origin) {
             if (cell.Kind != CellKind::Glyph && cell.Kind != CellKind::Dash)
                 return;
-            const auto& [page, uv, box] = atlas.ImageOf(cell.Glyph);
-            if (!page)
-                return;
-            const float size = cell.FontSize * layout.Scale();
-            mesh.Use(page, material);
-            mesh.Add(MakeQuad({origin + box.Min * size, origin + box.Max * size}, uv, colorOf(cell)));
+            const Color fill = cell.Tint ? *cell.Tint * Color{1, 1, 1, paint.Fill.A} : paint.Fill;
+            AddGlyph(mesh, atlas.ImageOf(cell.Glyph), origin, cell.FontSize * layout.Scale(), growth, colorOf(fill));
         });
     };
 
-    // All outlines come first, so that none covers the glyph before it.
+    // All outlines come first, so that none covers the glyph before it. They fade faster than the glyphs, through
+    // which they would show.
+    const auto outlineColor = [&](Color fill) { return Faded(paint.Outline, fill.A * fill.A); };
     if (paint.OutlineWidth > 0)
-    {
-        const float growth = std::min(paint.OutlineWidth, WidestOutline) / (2 * GlyphAtlas::Spread);
-        addGlyphs(Material::Text(paint.Outline, growth), [&](const TextCell& cell) {
-            return Faded(paint.Outline, paint.Fill.A * cell.Tint.value_or(Color{}).A);
-        });
-    }
-    addGlyphs(Material::Text(), [&](const TextCell& cell) {
-        return cell.Tint ? Faded(*cell.Tint, paint.Fill.A) : Color32::From(paint.Fill);
-    });
+        addGlyphs(std::min(paint.OutlineWidth, WidestOutline), outlineColor);
+    addGlyphs(0, Color32::From);
 
     ForEachCell(text, layout, [&](const TextCell& cell, Vector2 origin) {
         const Vector2 size = Vector2{cell.Advance, cell.FontSize} * layout.Scale();

@@ -71,6 +71,20 @@ TEST_F(LabelTest, PreferredSizeFollowsLinesSizesSpacingAndMargins)
     EXPECT_GT(Make("<color=red>a", {}, R"(richText="false")")->PreferredWidth(), 5 * WidthOf("a"));
 }
 
+TEST_F(LabelTest, ABubbleGrowsWithItsText)
+{
+    const auto bubble = Build(R"(<Node size="200 10"><Label/><ContentSizeFitter vertical="Preferred"/></Node>)");
+    RunFrames();
+
+    bubble->GetComponent<Label>()->SetText("lantern lantern lantern");
+    RunFrames();
+    EXPECT_FLOAT_EQ(bubble->Rectangle()->Size().y, 3 * LineHeight);
+
+    bubble->Rectangle()->SetSize({300, 3 * LineHeight});
+    RunFrames();
+    EXPECT_FLOAT_EQ(bubble->Rectangle()->Size().y, 2 * LineHeight);
+}
+
 TEST_F(LabelTest, ShrinksNoFurtherThanItMustAndNeverBelowItsMinimum)
 {
     const float word = WidthOf("lantern");

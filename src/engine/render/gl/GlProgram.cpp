@@ -37,14 +37,23 @@ constexpr const char* FragmentHead = R"(#version 300 es
     out vec4 color;
 )";
 
-// shape.x is the outline's width. The field's slope gives edges that are one pixel soft at any size.
+// shape.x is the field's value on the edge, and reach is how much it changes over one unit of uv. That gives edges one
+// pixel soft at any size; the slope of the samples would not, being level in the middle of every stroke. Four samples
+// keep the thin strokes and narrow gaps of small text.
 constexpr const char* TextShader = R"(
+    const float Softness = 0.6;
     void main()
     {
-        float inside = texture(source, uv).r - 0.5;
-        float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))), 1e-4);
-        vec2 cover = clamp(vec2(inside, inside + shape.x) / perPixel + 0.5, 0.0, 1.0);
-        color = tint * cover.x + accent * tint.a * (cover.y - cover.x);
+        vec2 right = dFdx(uv);
+        vec2 up = dFdy(uv);
+        float perPixel = length(vec4(right * reach, up * reach)) * 0.7071;
+        vec2 one = 0.3 * right + 0.1 * up;
+        vec2 other = 0.3 * up - 0.1 * right;
+        vec4 field = vec4(texture(source, uv + one).r, texture(source, uv - one).r,
+                          texture(source, uv + other).r, texture(source, uv - other).r);
+        // However small the text, the field's far end must stay clear.
+        float ramp = clamp(perPixel * Softness, 1e-4, 2.0 * shape.x);
+        color = tint * dot(clamp((field - shape.x) / ramp + 0.5, 0.0, 1.0), vec4(0.25));
     })";
 
 // shape.xyz is the band's plane over the screen, and shape.w is 1 for a plain colour.
