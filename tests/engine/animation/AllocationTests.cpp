@@ -1,15 +1,11 @@
 #include "AnimationTest.h"
 #include "engine/animation/Tweens.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
+#include "support/Allocations.h"
 
 namespace Vasker::Engine
 {
 namespace
 {
-thread_local int allocations = 0;
-
 using IdleAnimations = AnimationTest;
 
 TEST_F(IdleAnimations, AllocateNothing)
@@ -26,11 +22,7 @@ TEST_F(IdleAnimations, AllocateNothing)
     TweenScale(*node, 2, 0.3s).WithLoops(Endless, LoopKind::Yoyo).AddTo(Scope);
     RunFrames(2);
 
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                              [](const volatile void*) {});
-    RunFor(3s);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationsOf([this] { RunFor(3s); }), 0);
 }
 }
 }
-#endif

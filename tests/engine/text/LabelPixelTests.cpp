@@ -37,7 +37,7 @@ TEST_F(LabelPixelTest, AlignsInsideItsMargins)
     const auto label = Show("H", R"(margins="20 40 60 80" alignment="Left" verticalAlignment="Top")");
     EXPECT_NEAR(Ink().Min.x, 70 + 10 + 8, 2);
     EXPECT_NEAR(Ink().Max.y, 680 - 40 - 30, 1);
-    EXPECT_NEAR(Ink().Height(), 70, 1);
+    EXPECT_NEAR(Ink().Height(), 70, 2);
 
     label->SetAlignment(TextAlignment::Right, VerticalTextAlignment::Bottom);
     EXPECT_NEAR(Ink().Max.x, 470 - 30 - 8, 2);

@@ -1,4 +1,5 @@
 #include "engine/text/Label.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "support/TestFont.h"
 
@@ -73,7 +74,7 @@ TEST_F(LabelTest, PreferredSizeFollowsLinesSizesSpacingAndMargins)
 
 TEST_F(LabelTest, ABubbleGrowsWithItsText)
 {
-    const auto bubble = Build(R"(<Node size="200 10"><Label/><ContentSizeFitter vertical="Preferred"/></Node>)");
+    const auto bubble = Build(R"(<Node size="200 10"><Label/><ContentSizeFitter fitHeight="true"/></Node>)");
     RunFrames();
 
     bubble->GetComponent<Label>()->SetText("lantern lantern lantern");
@@ -119,6 +120,22 @@ TEST_F(LabelTest, AllLabelsOfAFontShareATexture)
     ASSERT_EQ(first.Parts().size(), 1u);
     ASSERT_EQ(second.Parts().size(), 1u);
     EXPECT_EQ(first.Parts()[0].Sheet, second.Parts()[0].Sheet);
+}
+
+TEST_F(LabelTest, FadingAndCountingAllocateNothingOnceTheGlyphsAreKnown)
+{
+    const auto label = Make("Found so far: 0123456789", {300, 60}, R"(minFontSize="20" outlineWidth="0.1")");
+    const auto show = [&](std::string_view text, float alpha) {
+        label->SetText(text);
+        label->SetAlpha(alpha);
+        label->Measure(Axis::Vertical);
+        label->CurrentMesh();
+        RunFrames();
+    };
+    show(label->Text(), 1);
+
+    EXPECT_EQ(AllocationsOf([&] { show("Found so far: 0123456789", 0.5f); }), 0);
+    EXPECT_EQ(AllocationsOf([&] { show("Found so far: 98", 1); }), 0);
 }
 
 TEST_F(LabelTest, WithoutAFontItIsEmpty)
