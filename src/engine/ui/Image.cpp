@@ -28,17 +28,20 @@ std::array<Cut, 4> CutsAlong(int axis, const Rect& box, const SpriteLayout& layo
 
     // Borders that do not fit shrink until they meet.
     const float borderScale = std::min(DivideOrZero(length, low + high), 1.0f);
-    const float middleScale = DivideOrZero(length - (low + high) * borderScale, size - low - high);
+    const float middle = size - low - high;
+    const float stretchedMiddle = length - (low + high) * borderScale;
     const float keptFrom = layout.Trim[axis];
     const float keptTo = size - layout.Trim[axis + 2];
 
-    const auto cutAt = [&](float pixel) {
+    const auto cutAt = [&](float pixel, float side) {
         pixel = std::clamp(pixel, keptFrom, keptTo);
         const float inMiddle = std::max(std::min(pixel, size - high) - low, 0.0f);
-        return Cut{box.Min[axis] + (pixel - inMiddle) * borderScale + inMiddle * middleScale,
+        // Where the borders meet, the line between them is what stretches.
+        const float throughMiddle = middle > 0 ? inMiddle / middle : side;
+        return Cut{box.Min[axis] + (pixel - inMiddle) * borderScale + throughMiddle * stretchedMiddle,
                    DivideOrZero(pixel - keptFrom, keptTo - keptFrom)};
     };
-    return {cutAt(0), cutAt(low), cutAt(size - high), cutAt(size)};
+    return {cutAt(0, 0), cutAt(low, 0), cutAt(size - high, 1), cutAt(size, 1)};
 }
 }
 
