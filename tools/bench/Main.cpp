@@ -1,0 +1,30 @@
+#include "SpritesBench.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Measures Nookwood, and prints the figures as one JSON object."};
+    app.require_subcommand(1);
+
+    int count = 0;
+    int frames = 0;
+    CLI::App* sprites = app.add_subcommand("sprites", "Moving sprites over a background, against a bare GL loop");
+    sprites->add_option("N", count, "How many sprites")->required()->check(CLI::Range(0, 1'000'000));
+    sprites->add_option("FRAMES", frames, "How many frames to time")->required()->check(CLI::Range(1, 1'000'000));
+    CLI11_PARSE(app, argc, argv);
+
+    try
+    {
+        const auto result = Vasker::Bench::RunSpritesBench(count, frames);
+        fmt::print(R"({{"medianMs": {:.3f}, "bareMedianMs": {:.3f}, "logicMs": {:.3f}, "drawCalls": {}}})"
+                   "\n",
+                   result.MedianMs, result.BareMedianMs, result.LogicMs, result.DrawCalls);
+    }
+    catch (const std::exception& failure)
+    {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}
