@@ -103,22 +103,39 @@ Quad Placed(Quad quad, const Affine& toScreen)
 
 void Painter::PaintAll(Vector2 screenSize)
 {
+    // Building a mesh runs game code, which may destroy nodes and release textures. So that comes before all else.
+    BuildMeshes();
+    _order.Refresh();
+
     _screen = {{}, screenSize};
     _batcher.Begin(screenSize, _order.Items().size());
-
-    // By index, because building a mesh runs game code.
-    for (std::size_t index = 0; index < _order.Items().size(); ++index)
+    for (const DrawOrder::Item& item : _order.Items())
     {
-        const DrawOrder::Item item = _order.Items()[index];
-        if (const DrawOrder::Context& context = _order.ContextOf(item); context.Alpha <= 0 || context.Clip.IsEmpty())
+        if (!IsShown(item))
             continue;
-
         if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
             PaintSprite(item, **renderer);
         else if (Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject))
             PaintGraphic(item, **graphic);
     }
     _batcher.Finish();
+}
+
+bool Painter::IsShown(const DrawOrder::Item& item) const
+{
+    const DrawOrder::Context& context = _order.ContextOf(item);
+    return context.Alpha > 0 && !context.Clip.IsEmpty();
+}
+
+void Painter::BuildMeshes()
+{
+    for (std::size_t index = 0; index < _order.Items().size(); ++index)
+    {
+        const DrawOrder::Item& item = _order.Items()[index];
+        Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject);
+        if (graphic && (*graphic)->IsRunning() && IsShown(item))
+            (*graphic)->CurrentMesh();
+    }
 }
 
 void Painter::PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer)
@@ -137,12 +154,12 @@ void Painter::PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& ren
     AddQuads(item, paint, {{renderer.LocalQuad()}}, toScreen, {1, 1, 1, context.Alpha});
 }
 
-void Painter::PaintGraphic(const DrawOrder::Item& item, Graphic& graphic)
+void Painter::PaintGraphic(const DrawOrder::Item& item, const Graphic& graphic)
 {
     if (item.OwnMask && !item.OwnMask->ShowsGraphic())
         return;
 
-    const Mesh& mesh = graphic.CurrentMesh();
+    const Mesh& mesh = graphic.BuiltMesh();
     const DrawOrder::Context& context = _order.ContextOf(item);
     const Affine toScreen = context.WorldToScreen * graphic.Transform().LocalToWorld();
     if (!toScreen.Apply(graphic.MeshBounds()).Overlaps(context.Clip))

@@ -11,11 +11,14 @@ class Painter
 public:
     Painter(DrawOrder& order, Batcher& batcher) : _order{order}, _batcher{batcher} {}
 
+    /// The order must be fresh.
     void PaintAll(Vector2 screenSize);
 
 private:
+    bool IsShown(const DrawOrder::Item& item) const;
+    void BuildMeshes();
     void PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer);
-    void PaintGraphic(const DrawOrder::Item& item, Graphic& graphic);
+    void PaintGraphic(const DrawOrder::Item& item, const Graphic& graphic);
     void AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const Quad> quads, const Affine& toScreen,
                   Color tint, bool isAdditive = false);
     void FillStencil(int mask);

@@ -38,7 +38,8 @@ public:
     /// Builds the mesh if it is out of date. A run without pictures asks only for those of masks.
     const Mesh& CurrentMesh();
 
-    /// The box around the mesh as it was last built, which may reach beyond the rectangle.
+    /// The mesh as it was last built, and the box around that, which may reach beyond the rectangle.
+    const Mesh& BuiltMesh() const { return _mesh; }
     const Rect& MeshBounds() const { return _meshBounds; }
 
     /// A new rectangle, colour, material or field needs no call of this.

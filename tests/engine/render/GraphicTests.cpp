@@ -144,6 +144,25 @@ TEST_F(GraphicTest, AnEffectChangesTheMeshOncePerBuildAndOnlyWhileItRuns)
     EXPECT_THAT(Capture().At({150, 125}), IsColor("white"));
 }
 
+TEST_F(GraphicTest, AnEffectMayDestroyAnythingWhileThePictureIsMade)
+{
+    struct Saboteur final : Component, IMeshEffect
+    {
+        void ModifyMesh(Mesh&) override { Act(); }
+        std::function<void()> Act;
+    };
+    Build(R"(<Node><SpriteRenderer sprite="square"/></Node>)");
+    const Ref<Node> node = Show("100 100", "<Image/><Node><Image/></Node>");
+    node->AddComponent<Saboteur>()->Act = [&] {
+        ReleaseAsset(AssetKind::Sprite, "square");
+        node->DestroyImmediate();
+        throw std::runtime_error{"Sabotage"};
+    };
+
+    EXPECT_TRUE(Capture().BoundsOf("white").IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Sabotage")));
+}
+
 TEST_F(GraphicTest, TextFillsAndOutlinesAFieldThatMayChange)
 {
     // Falls from 1 on the left to 0 on the right.
