@@ -2,7 +2,10 @@
 #include "engine/Engine.h"
 #include "engine/device/sdl/SdlDevice.h"
 #include "engine/input/Input.h"
+#include "engine/scene/TemplateReader.h"
+#include "engine/ui/Button.h"
 #include "support/Eventually.h"
+#include "support/PixelTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -24,10 +27,12 @@ void LeaveTheDesktop()
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Otherwise libdbus tries to launch a bus for the new display, and leaks in doing so.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 /// The real device on an X server of its own.
-class WindowTest : public testing::Test
+class WindowTest : public testing::Test, private IAssetResolver
 {
 protected:
     void SetUp() override
@@ -37,6 +42,11 @@ protected:
         setenv("DISPLAY", (":" + _server.ReadLine().value()).c_str(), 1);
         Device.emplace(SdlDeviceOptions{.Title = Title, .WindowSize = {270, 480}, .DataFolder = Folder.Path()});
         TheEngine.emplace(*Device);
+    }
+
+    Ref<Node> Build(std::string_view xml)
+    {
+        return TheEngine->Scenes().Active().Instantiate(*ReadNodes(Markup::Parse(xml, "test.xml"), *this));
     }
 
     /// Has xdotool find the window, as "%1", and do something.
@@ -73,6 +83,8 @@ protected:
     }
 
 private:
+    Ref<Asset> Find(AssetKind, std::string_view) override { return {}; }
+
     ChildProcess _server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}};
 
 protected:
@@ -83,14 +95,27 @@ protected:
 
 TEST_F(WindowTest, TakesClicksKeysResizingAndSignalsFromOutside)
 {
+    const Ref<Node> canvas = Build(R"(
+        <Node><Canvas/><GraphicRaycaster/>
+          <Node anchor="0.3 0.75 0.4 0.9" inset="0"><Image/><Button/></Node>
+        </Node>)");
+    int clicks = 0;
+    const Subscription counting = canvas->GetComponentInChildren<Button>()->Clicked().Subscribe([&] { ++clicks; });
+    TheEngine->RunFrame();
+
     Do("mousemove --window %1 100 80 click 1");
     EXPECT_THAT(NextClick(), ElementsAre("down 100.5 399.5", "up 100.5 399.5"));
+    EXPECT_EQ(clicks, 1);
 
     Do("windowsize %1 600 400");
     ASSERT_TRUE(RunUntil([&] { return Device->Display().Size() == Vector2Int{300, 400}; }));
     Do("mousemove --window %1 100 80 click 1");
     Do("mousemove --window %1 250 80 click 1");
     EXPECT_THAT(NextClick(), ElementsAre("down 100.5 319.5", "up 100.5 319.5")) << "The first click was on a bar";
+    EXPECT_EQ(clicks, 2);
+    const Picture picture{TheEngine->Rendering().Capture()};
+    EXPECT_THAT(picture.At({100, 319}), testing::Not(IsColor("black")));
+    EXPECT_THAT(picture.At({80, 319}), IsColor("black"));
 
     Input& input = TheEngine->Inputs();
     Do("click 4");
