@@ -3,8 +3,7 @@
 #include "engine/catalogue/CatalogueIndex.h"
 #include "engine/scene/Fields.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +16,8 @@ using Engine::MarkupError;
 
 namespace
 {
+constexpr std::string_view NameGap = "{name}";
+
 /// How a folder fits a rule's path.
 struct Match
 {
@@ -43,17 +44,22 @@ std::optional<Match> MatchFolder(const std::filesystem::path& pattern, const std
     return match;
 }
 
+std::string Replaced(std::string text, std::string_view gap, std::string_view filling)
+{
+    for (std::size_t at = text.find(gap); at != std::string::npos; at = text.find(gap, at + filling.size()))
+        text.replace(at, gap.size(), filling);
+    return text;
+}
+
 /// Fills in {1}, {2} and {path}, and leaves {name} for each asset to fill.
 std::string Fill(const std::string& pattern, const Match& match)
 {
-    fmt::dynamic_format_arg_store<fmt::format_context> values;
-    // Stars count from 1.
-    values.push_back("");
-    for (const std::string& star : match.Stars)
-        values.push_back(star);
-    values.push_back(fmt::arg("name", "{name}"));
-    values.push_back(fmt::arg("path", (match.Rest / "{name}").string()));
-    return fmt::vformat(pattern, values);
+    std::string text = Replaced(pattern, "{path}", (match.Rest / NameGap).string());
+    for (std::size_t star = 0; star < match.Stars.size(); ++star)
+        text = Replaced(text, fmt::format("{{{}}}", star + 1), match.Stars[star]);
+    if (Replaced(text, NameGap, "").find('{') != std::string::npos)
+        throw std::invalid_argument{fmt::format("there is nothing to fill \"{}\" with", text)};
+    return text;
 }
 
 void Apply(std::string_view setting, const std::string& value, Placement& placement)
@@ -99,11 +105,7 @@ void ApplyRule(const Markup& rule, const Match& match, Placement& placement)
 
 std::string Placement::AddressOf(std::string_view name) const
 {
-    constexpr std::string_view Gap = "{name}";
-    std::string address = AddressPattern;
-    for (std::size_t at = address.find(Gap); at != std::string::npos; at = address.find(Gap, at + name.size()))
-        address.replace(at, Gap.size(), name);
-    return address;
+    return Replaced(AddressPattern, NameGap, name);
 }
 
 Manifest::Manifest(const SourceFile& file) : _rules{Markup::Parse(file.Text, file.Path).Children}

@@ -11,13 +11,6 @@ namespace Vasker::Engine
 BundleFile::BundleFile(std::filesystem::path file, std::size_t size)
     : _file{std::move(file)}, _size{size}, _archive{nullptr, zip_discard}
 {
-    std::error_code error;
-    if (std::filesystem::file_size(_file, error) != size)
-        Fail(error ? error.message() : "Wrong size");
-
-    _archive.reset(zip_open(_file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
-    if (!_archive)
-        Fail("Not an intact archive");
 }
 
 std::vector<std::uint8_t> BundleFile::Read(const std::string& member, std::size_t size)
@@ -31,13 +24,28 @@ std::vector<std::uint8_t> BundleFile::Read(const std::string& member, std::size_
     }
     catch (const std::runtime_error& error)
     {
-        Fail(fmt::format("{}: {}", member, error.what()));
+        throw CatalogueError{
+            fmt::format("{} can't be read from the bundle {}: {}", member, _file.string(), error.what())};
     }
+}
+
+void BundleFile::Open()
+{
+    std::error_code error;
+    if (std::filesystem::file_size(_file, error) != _size)
+        throw std::runtime_error{error ? error.message() : "The file has the wrong size"};
+
+    _archive.reset(zip_open(_file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
+    if (!_archive)
+        throw std::runtime_error{"The file is not an intact archive"};
 }
 
 std::string BundleFile::ReadFrame(const std::string& member)
 {
     const std::scoped_lock lock{_lock};
+    if (!_archive)
+        Open();
+
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> stream{zip_fopen(_archive.get(), member.c_str(), 0),
                                                                     zip_fclose};
     zip_stat_t facts;
@@ -50,10 +58,5 @@ std::string BundleFile::ReadFrame(const std::string& member)
     if (zip_fread(stream.get(), frame.data(), frame.size()) != std::ssize(frame))
         throw std::runtime_error{"Cut short"};
     return frame;
-}
-
-void BundleFile::Fail(std::string_view problem) const
-{
-    throw CatalogueError{fmt::format("The bundle {} can't be read: {}", _file.string(), problem)};
 }
 }

@@ -10,20 +10,20 @@ struct zip;
 
 namespace Vasker::Engine
 {
-/// An open bundle: a zip archive whose members are stored Zstandard frames. Any number of threads may read it.
+/// A bundle: a zip archive whose members are stored Zstandard frames. Any number of threads may read it.
 /// Every failure is a CatalogueError that names the file.
 class BundleFile
 {
 public:
-    /// `size` is what the catalogue says of the file.
+    /// `size` is what the catalogue says of the file, which is opened by the first read.
     BundleFile(std::filesystem::path file, std::size_t size);
 
     /// The member of that name, which must unpack to exactly `size` bytes.
     std::vector<std::uint8_t> Read(const std::string& member, std::size_t size);
 
 private:
+    void Open();
     std::string ReadFrame(const std::string& member);
-    [[noreturn]] void Fail(std::string_view problem) const;
 
     std::filesystem::path _file;
     std::size_t _size;

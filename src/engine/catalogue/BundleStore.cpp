@@ -1,5 +1,6 @@
 #include "engine/catalogue/BundleStore.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/catalogue/CatalogueError.h"
 #include "engine/catalogue/Sha256.h"
 #include "engine/catalogue/Workers.h"
@@ -74,13 +75,11 @@ Task<std::shared_ptr<BundleFile>> BundleStore::OpenFile(std::size_t bundle)
     const BundleRecord& record = _index.Bundles[bundle];
     if (record.IsRemote)
     {
-        _slots[bundle].PresentBytes = 0;
         if (!co_await IsCached(bundle))
             co_await Fetch(bundle);
         _slots[bundle].PresentBytes = record.Size;
     }
-    co_return co_await _workers.Run(
-        [file = PathOf(record), size = record.Size] { return std::make_shared<BundleFile>(file, size); });
+    co_return std::make_shared<BundleFile>(PathOf(record), record.Size);
 }
 
 Task<bool> BundleStore::IsCached(std::size_t bundle)
@@ -96,6 +95,9 @@ Task<> BundleStore::Fetch(std::size_t bundle)
     const std::string url = _options.RemoteUrl + separator + record.FileName();
 
     std::size_t& present = _slots[bundle].PresentBytes;
+    present = 0;
+    // Whatever has come counts for nothing until it is checked and stored.
+    const ScopeExit forgetProgress{[&] { present = 0; }};
     HttpResponse response = co_await _http.GetAsync({
         .Url = url,
         .MaxBytes = record.Size,

@@ -1,5 +1,6 @@
 #include "engine/catalogue/Compression.h"
 
+#include <sys/mman.h>
 #include <zstd.h>
 
 #include <memory>
@@ -14,6 +15,19 @@ std::size_t Checked(std::size_t result)
     if (ZSTD_isError(result))
         throw std::runtime_error{ZSTD_getErrorName(result)};
     return result;
+}
+
+/// Most of the time that an atlas page takes to unpack goes on first touching its memory, unless that is huge pages.
+std::vector<std::uint8_t> Allocate(std::size_t size)
+{
+    constexpr std::size_t HugePage = 2 << 20;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (std::size_t rest = size; std::align(HugePage, HugePage, start, rest))
+        madvise(start, rest, MADV_HUGEPAGE);
+    bytes.resize(size);
+    return bytes;
 }
 }
 
@@ -34,7 +48,7 @@ std::vector<std::uint8_t> Decompress(std::string_view frame, std::size_t maxSize
     if (size > maxSize)
         throw std::runtime_error{"Bad frame header"};
 
-    std::vector<std::uint8_t> bytes(size);
+    std::vector<std::uint8_t> bytes = Allocate(size);
     Checked(ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size()));
     return bytes;
 }

@@ -17,28 +17,37 @@ namespace
 constexpr int SharedPageSide = 2048;
 constexpr int MaxSharingArea = SharedPageSide * SharedPageSide / 4;
 
-/// Places as many of `waiting` as fit on one page, and takes them out.
-std::vector<Cell> TakePageful(std::vector<Cell>& waiting)
+/// Places the cells on one page. False when they do not all fit.
+bool TryPlace(std::span<Cell> cells)
 {
-    constexpr int Columns = SharedPageSide / AtlasPage::Grid;
     std::vector<stbrp_rect> boxes;
-    for (const Cell& cell : waiting)
+    for (const Cell& cell : cells)
         boxes.push_back({.w = cell.Area.Size.x / AtlasPage::Grid, .h = cell.Area.Size.y / AtlasPage::Grid});
 
+    constexpr int Columns = SharedPageSide / AtlasPage::Grid;
     stbrp_context packer;
     std::array<stbrp_node, Columns> skyline;
     stbrp_init_target(&packer, Columns, Columns, skyline.data(), Columns);
-    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+    if (!stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size())))
+        return false;
 
-    std::vector<Cell> placed;
-    std::vector<Cell> left;
-    for (std::size_t index = 0; index < boxes.size(); ++index)
-    {
-        if (boxes[index].was_packed)
-            waiting[index].Area.Origin = Vector2Int{boxes[index].x, boxes[index].y} * AtlasPage::Grid;
-        (boxes[index].was_packed ? placed : left).push_back(waiting[index]);
-    }
-    waiting = std::move(left);
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        cells[index].Area.Origin = Vector2Int{boxes[index].x, boxes[index].y} * AtlasPage::Grid;
+    return true;
+}
+
+/// Places as many of the first cells as fit on one page, and takes them out. Later ones might fill its gaps, but then
+/// a scene would have to load a whole page for one stray sprite.
+std::vector<Cell> TakePageful(std::span<Cell>& waiting)
+{
+    std::size_t count = 0;
+    for (int area = 0; area < SharedPageSide * SharedPageSide && count < waiting.size(); ++count)
+        area += waiting[count].Area.Size.x * waiting[count].Area.Size.y;
+    while (!TryPlace(waiting.first(count)))
+        --count;
+
+    std::vector<Cell> placed{waiting.begin(), waiting.begin() + count};
+    waiting = waiting.subspan(count);
     return placed;
 }
 }
@@ -62,8 +71,8 @@ std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictu
         else
             sharing.push_back(cell);
     }
-    while (!sharing.empty())
-        pages.push_back(AtlasPage{TakePageful(sharing)});
+    for (std::span<Cell> waiting = sharing; !waiting.empty();)
+        pages.push_back(AtlasPage{TakePageful(waiting)});
     return pages;
 }
 

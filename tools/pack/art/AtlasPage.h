@@ -26,7 +26,7 @@ public:
         Engine::TexelBox Area;
     };
 
-    /// Spreads the pictures over as few pages as it can. A large one gets its own, so it is loaded only when shown.
+    /// Fills pages with the pictures in their order. A large one gets its own, so it is loaded only when shown.
     static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures);
 
     Engine::Vector2Int Size() const { return _size; }
