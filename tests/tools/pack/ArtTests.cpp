@@ -74,6 +74,19 @@ TEST_F(ArtTest, ASheetSharesDefinitionsAndStylesAndRecoloursThem)
     EXPECT_THAT(picture.At(Middle + Vector2Int{100, 10}), IsColor("#800000"));
 }
 
+TEST_F(ArtTest, TextAndTheSpreadOfABlurCountAsInk)
+{
+    Write("game/signs.svg", R"svg(<svg>
+        <filter id="soft" x="-2" y="-2" width="5" height="5"><feGaussianBlur stdDeviation="5"/></filter>
+        <circle data-sprite="glow" r="10" filter="url(#soft)"/>
+        <text data-sprite="word" font-family="Quicksand" font-size="40">Bakery</text>
+    </svg>)svg");
+    PackAndRestart();
+
+    EXPECT_GT(LoadNow<Sprite>("glow").Result()->Size().x, 36);
+    EXPECT_NEAR(LoadNow<Sprite>("word").Result()->Size().x, 125, 20);
+}
+
 TEST_F(ArtTest, NeighboursOnAPageNeverBleedHoweverSmallTheyAreDrawn)
 {
     const std::vector<std::string> colors{"ff0000", "00ff00", "0000ff", "ffffff"};

@@ -3,9 +3,14 @@
 #include "engine/base/ScopeExit.h"
 
 #include <librsvg/rsvg.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <bit>
+
+/// LeakSanitizer asks for this. Once a drawing has text, fontconfig keeps its settings in a form that looks leaked.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 namespace Vasker::Pack
 {
@@ -43,10 +48,6 @@ private:
             throw std::runtime_error{_error ? _error->message : "it can't be drawn"};
     }
 
-#if __has_feature(address_sanitizer)
-    /// The renderer and the font libraries under it keep their caches until the process ends.
-    __lsan::ScopedDisabler _theirLeaks;
-#endif
     GError* _error = nullptr;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> _handle;
 };
