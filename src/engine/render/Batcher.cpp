@@ -24,7 +24,7 @@ void Batcher::Begin(Vector2 screenSize, std::size_t expectedQuads)
         list.reserve(std::bit_ceil(room));
     };
     reset(_batches, 2 * LookBack);
-    reset(_touched, 2 * LookBack);
+    reset(_footprints, 2 * LookBack);
     reset(_quads, expectedQuads);
     reset(_batchOfQuad, expectedQuads);
     _sorted.reserve(_quads.capacity());
@@ -42,14 +42,17 @@ void Batcher::Use(const Paint& paint, const Rect& bounds)
     {
         if (_batches[batch].With == paint)
             _current = batch;
-        if (Touches(batch, cells))
+        if (Touches(_footprints[batch], cells, bounds))
             break;
     }
     if (_current == count)
         Open({paint});
 
+    Footprint& footprint = _footprints[_current];
     for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
-        _touched[_current][row] |= cells.Columns;
+        footprint.Rows[row] |= cells.Columns;
+    if (const std::size_t box = footprint.BoxCount++; box < footprint.Boxes.size())
+        footprint.Boxes[box] = bounds;
 }
 
 void Batcher::Add(const Quad& quad)
@@ -96,19 +99,22 @@ Batcher::Cells Batcher::CellsOf(const Rect& bounds) const
     return {(All << low.x) & (All >> (GridSize - 1 - high.x)), low.y, high.y};
 }
 
-bool Batcher::Touches(std::size_t batch, const Cells& cells) const
+bool Batcher::Touches(const Footprint& footprint, const Cells& cells, const Rect& bounds)
 {
+    std::uint64_t columns = 0;
     for (int row = cells.FirstRow; row <= cells.LastRow; ++row)
-    {
-        if (_touched[batch][row] & cells.Columns)
-            return true;
-    }
-    return false;
+        columns |= footprint.Rows[row];
+    if ((columns & cells.Columns) == 0)
+        return false;
+
+    return footprint.BoxCount > footprint.Boxes.size() ||
+           std::ranges::any_of(std::span{footprint.Boxes}.first(footprint.BoxCount),
+                               [&bounds](const Rect& box) { return box.Overlaps(bounds); });
 }
 
 void Batcher::Open(const Batch& batch)
 {
     _batches.push_back(batch);
-    _touched.emplace_back();
+    _footprints.emplace_back();
 }
 }

@@ -82,7 +82,16 @@ public:
 private:
     /// The screen is cut into this many columns and rows, to note what each batch has touched.
     static constexpr int GridSize = 64;
-    using Grid = std::array<std::uint64_t, GridSize>;
+
+    /// Where a batch has drawn. The grid clears most quads at once, and the boxes settle it for close neighbours.
+    struct Footprint
+    {
+        std::array<std::uint64_t, GridSize> Rows{};
+
+        /// With more boxes than fit here, the grid alone decides.
+        std::array<Rect, 64> Boxes;
+        std::size_t BoxCount = 0;
+    };
 
     struct Cells
     {
@@ -92,12 +101,12 @@ private:
     };
 
     Cells CellsOf(const Rect& bounds) const;
-    bool Touches(std::size_t batch, const Cells& cells) const;
+    static bool Touches(const Footprint& footprint, const Cells& cells, const Rect& bounds);
     void Open(const Batch& batch);
 
     Vector2 _cellsPerPixel;
     std::vector<Batch> _batches;
-    std::vector<Grid> _touched;
+    std::vector<Footprint> _footprints;
     std::size_t _firstOpenBatch = 0;
     std::size_t _current = 0;
 

@@ -82,6 +82,17 @@ TEST_F(RendererTest, SkipsWhatCannotBeSeenAndBatchesAcrossTextures)
     EXPECT_EQ(Rendering().Stats().DrawCalls, 2);
 }
 
+TEST_F(RendererTest, CloseNeighboursDoNotBreakABatch)
+{
+    for (int index = 0; index < 40; ++index)
+    {
+        Build(fmt::format(R"(<Node position="0 {}" scale="0.09"><SpriteRenderer sprite="{}"/></Node>)", index * 0.1,
+                          index % 2 ? "disc" : "square"));
+    }
+    Capture();
+    EXPECT_EQ(Rendering().Stats().DrawCalls, 2);
+}
+
 TEST_F(RendererTest, BatchingNeverChangesWhatIsOnTop)
 {
     const std::array colors{"red", "green", "blue", "cyan"};

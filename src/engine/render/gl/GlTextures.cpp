@@ -13,7 +13,7 @@ GLenum LayoutOf(const Pixels& pixels)
 
 void SetSampling(const Pixels& pixels)
 {
-    // Blending two levels makes a frame half as long again on a software rasteriser.
+    // Blending two levels makes a frame over a third longer on a software rasteriser.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, pixels.Levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
