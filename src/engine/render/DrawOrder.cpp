@@ -85,7 +85,7 @@ std::span<const DrawOrder::Shape> DrawOrder::ShapesOf(int mask)
         for (const Mesh::Part& part : mesh.Parts())
         {
             for (const Quad& quad : part.IsReleased() ? std::span<const Quad>{} : mesh.QuadsOf(part))
-                _shapes.push_back({quad, part.Source(), toScreen(*link.Outline, link.Context)});
+                _shapes.push_back({quad, part.Source(), toScreen(*link.Outline, link.ContextIndex)});
         }
         return _shapes;
     }
@@ -140,8 +140,9 @@ void DrawOrder::Visit(const Node& node, Inherited inherited)
         EnterContext(&node, inherited);
     if (parts.Running<Mask>() && parts.Running<Graphic>())
     {
-        _masks.push_back({inherited.Mask, parts.Running<Mask>(), parts.Running<Graphic>(), inherited.Context});
-        inherited.Mask = static_cast<int>(_masks.size()) - 1;
+        _masks.push_back(
+            {inherited.InnerMask, parts.Running<Mask>(), parts.Running<Graphic>(), inherited.ContextIndex});
+        inherited.InnerMask = static_cast<int>(_masks.size()) - 1;
     }
     for (const auto& child : node.Children())
         Visit(*child, inherited);
@@ -178,27 +179,27 @@ void DrawOrder::EnterCanvas(const NodeParts& parts, Inherited& inherited)
 
 void DrawOrder::EnterContext(decltype(ContextSource::Change) change, Inherited& inherited)
 {
-    _contextSources.push_back({inherited.Context, change});
-    inherited.Context = static_cast<int>(_contextSources.size());
+    _contextSources.push_back({inherited.ContextIndex, change});
+    inherited.ContextIndex = static_cast<int>(_contextSources.size());
 }
 
 void DrawOrder::AddItems(const NodeParts& parts, const Inherited& inherited)
 {
     const auto item = [&inherited](decltype(Item::Subject) subject) {
-        return Item{subject, inherited.Context, inherited.Mask};
+        return Item{subject, inherited.ContextIndex, inherited.InnerMask};
     };
 
     if (Graphic* graphic = parts.Running<Graphic>(); graphic && inherited.IsInCanvas)
     {
         Add(inherited.Scope, inherited.CanvasPlace,
-            Item{graphic, inherited.Context, inherited.Mask, inherited.HasRaycaster, parts.Running<Mask>()});
+            Item{graphic, inherited.ContextIndex, inherited.InnerMask, inherited.HasRaycaster, parts.Running<Mask>()});
     }
     if (const auto* renderer = parts.Running<SpriteRenderer>())
         Add(inherited.Scope, PlaceOf(renderer, inherited), item(renderer));
     if (const auto* collider = parts.Running<BoxCollider2D>())
         Add(inherited.Scope, PlaceOf(parts.Any<SpriteRenderer>(), inherited), item(collider));
     if (const auto* mask = parts.Running<SpriteMask>())
-        _spriteMasks.push_back({mask, inherited.Context, inherited.Scope});
+        _spriteMasks.push_back({mask, inherited.ContextIndex, inherited.Scope});
 }
 
 DrawOrder::Place DrawOrder::PlaceOf(const Sorted* sorted, const Inherited& inherited)
@@ -217,7 +218,7 @@ void DrawOrder::AppendScope(int scope)
     for (const Entry& entry : std::ranges::equal_range(_entries, scope, {}, &Entry::Scope))
     {
         if (const Item* item = std::get_if<Item>(&entry.Content))
-            _items.emplace_back(*item).Mask = SpriteMaskLink(*item, scope);
+            _items.emplace_back(*item).InnerMask = SpriteMaskLink(*item, scope);
         else
             AppendScope(std::get<int>(entry.Content));
     }
@@ -231,13 +232,13 @@ int DrawOrder::SpriteMaskLink(const Item& item, int scope)
     else if (const auto* collider = std::get_if<const BoxCollider2D*>(&item.Subject))
         renderer = (*collider)->HostObject().GetComponent<SpriteRenderer>().Get();
     if (!renderer || renderer->MaskInteraction() == SpriteMaskInteraction::None)
-        return item.Mask;
+        return item.InnerMask;
 
     while (scope != RootScope && std::ranges::count(_spriteMasks, scope, &PlacedSpriteMask::Scope) == 0)
         scope = _outerScopes[scope];
 
     // Sprites that share a link also share the drawing of its masks.
-    const MaskLink link{.Outer = item.Mask,
+    const MaskLink link{.Outer = item.InnerMask,
                         .Scope = scope,
                         .IsOutside = renderer->MaskInteraction() == SpriteMaskInteraction::VisibleOutsideMask};
     const auto index = static_cast<std::size_t>(std::ranges::find(_masks, link) - _masks.begin());

@@ -48,14 +48,14 @@ public:
     struct Item
     {
         std::variant<const SpriteRenderer*, const BoxCollider2D*, Graphic*> Subject;
-        int Context = 0;
+        int ContextIndex = 0;
 
         /// The innermost of its masks.
-        int Mask = NoMask;
+        int InnerMask = NoMask;
 
         /// For a graphic: whether its canvas has a raycaster, and the mask that it gives its shape to.
         bool HasRaycaster = false;
-        const class Mask* OwnMask = nullptr;
+        const Mask* OwnMask = nullptr;
     };
 
     /// A quad of a mask's shape.
@@ -76,7 +76,7 @@ public:
     void Refresh();
 
     std::span<const Item> Items() const { return _items; }
-    const Context& ContextOf(const Item& item) const { return _contexts[item.Context]; }
+    const Context& ContextOf(const Item& item) const { return _contexts[item.ContextIndex]; }
 
     /// The next mask outwards, or NoMask.
     int OuterMask(int mask) const { return _masks[mask].Outer; }
@@ -95,8 +95,8 @@ private:
     struct Inherited
     {
         int Scope = RootScope;
-        int Context = 0;
-        int Mask = NoMask;
+        int ContextIndex = 0;
+        int InnerMask = NoMask;
         bool IsInCanvas = false;
         bool HasRaycaster = false;
         Place CanvasPlace;
@@ -127,7 +127,7 @@ private:
         int Outer = NoMask;
         const Mask* Source = nullptr;
         Graphic* Outline = nullptr;
-        int Context = 0;
+        int ContextIndex = 0;
         int Scope = RootScope;
         bool IsOutside = false;
 
@@ -137,7 +137,7 @@ private:
     struct PlacedSpriteMask
     {
         const SpriteMask* Source;
-        int Context;
+        int ContextIndex;
         int Scope;
     };
 

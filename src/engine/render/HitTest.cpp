@@ -67,7 +67,7 @@ Node* HitTest(DrawOrder& order, const DrawOrder::Item& item, Vector2 screenPoint
     const std::optional<Target> target = TargetOf(item);
     const bool isHit = target &&
                        Contains(target->Box, context.WorldToScreen * target->Owner.LocalToWorld(), screenPoint) &&
-                       PassesMasks(order, item.Mask, screenPoint);
+                       PassesMasks(order, item.InnerMask, screenPoint);
     return isHit ? &target->Owner : nullptr;
 }
 }

@@ -186,9 +186,9 @@ void Painter::AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const
 
     paint.IsBlended = paint.IsBlended || tint.A < 1 || bounds.Width() * bounds.Height() < SmallestUnblendedArea ||
                       !std::ranges::all_of(quads, IsSolid);
-    if (item.Mask != DrawOrder::NoMask)
+    if (item.InnerMask != DrawOrder::NoMask)
     {
-        FillStencil(item.Mask);
+        FillStencil(item.InnerMask);
         paint.StencilBits = _stencilBits;
         paint.StencilValues = _stencilValues;
     }

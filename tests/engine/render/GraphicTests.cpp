@@ -163,7 +163,7 @@ TEST_F(GraphicTest, AnEffectMayDestroyAnythingWhileThePictureIsMade)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Sabotage")));
 }
 
-TEST_F(GraphicTest, TextFillsAndOutlinesAFieldThatMayChange)
+TEST_F(GraphicTest, TextFillsAndGrowsAFieldThatMayChange)
 {
     // Falls from 1 on the left to 0 on the right.
     const auto texture = std::make_shared<Texture>(Vector2Int{100, 2}, PixelFormat::Distance);
@@ -172,18 +172,19 @@ TEST_F(GraphicTest, TextFillsAndOutlinesAFieldThatMayChange)
         ramp.push_back(static_cast<std::uint8_t>(255 - (x + 0.5) * 2.55));
     const Ref<DistanceImage> field = Show("400 200", "")->AddComponent<DistanceImage>(texture);
     field->SetColor({1, 0, 0});
-    field->SetMaterial(Material::Text({0, 0, 1}, 0.25f));
+    field->SetMaterial(Material::Text());
     EXPECT_THAT(Capture().At({110, 100}), IsColor("black"));
 
     texture->Update({{0, 1}, {100, 1}}, ramp);
     EXPECT_THAT(Capture().At({110, 290}), IsColor("black"));
     texture->Update({{0, 0}, {100, 1}}, ramp);
-    const Picture picture = Capture();
-    for (const auto& [x, color] : {std::pair{295, "red"}, {305, "blue"}, {395, "blue"}, {405, "black"}})
-        EXPECT_THAT(picture.At({x, 100}), IsColor(color)) << x;
+    EXPECT_THAT(Capture().At({295, 290}), IsColor("red"));
+    EXPECT_THAT(Capture().At({305, 290}), IsColor("black"));
 
+    field->SetMaterial(Material::Text(0.5f));
     field->SetAlpha(0.5f);
-    EXPECT_THAT(Capture().At({350, 290}), IsColor("#000080"));
+    EXPECT_THAT(Capture().At({395, 290}), IsColor("#800000"));
+    EXPECT_THAT(Capture().At({405, 290}), IsColor("black"));
     EXPECT_THROW(texture->Update({{1, 1}, {100, 1}}, ramp), std::invalid_argument);
 }
 
@@ -218,7 +219,7 @@ TEST_F(GraphicTest, MaterialsShadeASprite)
 TEST(MaterialTest, ReadsWhatItWritesAndNothingElse)
 {
     Material material;
-    for (const char* text : {"additive", "text #4a3326ff 0.25", "shine #ffffff80 0.5 0.25 30", "contour #000000ff 4"})
+    for (const char* text : {"additive", "text", "shine #ffffff80 0.5 0.25 30", "contour #000000ff 4"})
     {
         ParseField(text, material);
         EXPECT_EQ(std::get<std::string>(InspectField(material).Value), text);
