@@ -12,6 +12,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Debian 12's standard library uses its own deprecated functions, in std::stable_sort for one, and clang would warn.
+add_compile_options(-U__DEPRECATED)
 
 find_program(CCACHE ccache)
 if(CCACHE)

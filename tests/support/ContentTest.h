@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/catalogue/Catalogue.h"
+#include "engine/device/storage/TemporaryFolder.h"
 #include "pack/Packer.h"
 #include "support/PixelTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace Vasker::Engine
 {

@@ -19,6 +19,9 @@ namespace
 {
 constexpr std::string_view StylesheetName = "style.css";
 
+/// Needed before there is a catalogue, so the build copies it as it is.
+constexpr std::string_view SettingsName = "settings.json";
+
 /// Changes whenever the file is written.
 std::string Fingerprint(const fs::path& file)
 {
@@ -70,6 +73,7 @@ PackedContent Build(std::vector<SourceFile> files, const PackOptions& options, B
     if (!manifest)
         throw std::runtime_error{fmt::format("There is no {} in {}", Manifest::FileName, options.Sources.string())};
     const std::string stylesheet = TakeFile(files, StylesheetName).value_or(SourceFile{}).Text;
+    TakeFile(files, SettingsName);
 
     std::vector<SourceAsset> assets = ReadAssets(files, Manifest{*manifest}, stylesheet, cache);
     assets.push_back(DefaultFontAsset({.Path = options.DefaultFont, .Text = Files::Read(options.DefaultFont).value()}));

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 
@@ -70,6 +71,16 @@ Subscription Log::Listen(std::function<void(LogLevel, std::string_view)> listene
         const std::scoped_lock removing{console.ListenersLock};
         console.Listeners.erase(place);
     });
+}
+
+int ExitCodeOf(const std::function<void()>& work) noexcept
+{
+    int code = EXIT_FAILURE;
+    LogFailureOf([&] {
+        work();
+        code = EXIT_SUCCESS;
+    });
+    return code;
 }
 
 std::string MessageOf(const std::exception_ptr& failure)

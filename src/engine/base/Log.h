@@ -55,6 +55,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args)
 /// The text of a failure, followed by those of the failures nested in it.
 std::string MessageOf(const std::exception_ptr& failure);
 
+/// Runs the work of a program. A failure is logged as one line and gives a code that is not 0.
+int ExitCodeOf(const std::function<void()>& work) noexcept;
+
 /// Runs code whose failure has no caller to go to.
 template <class Action>
 void LogFailureOf(Action&& action) noexcept

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/simulated/SimulatedDevice.h"
-#include "support/TemporaryFolder.h"
+#include "engine/device/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "ChildProcess.h"
 #include "engine/device/Http.h"
+#include "engine/device/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
-#include "support/TemporaryFolder.h"
 
 namespace Vasker::Engine
 {

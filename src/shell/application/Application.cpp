@@ -1,0 +1,31 @@
+#include "shell/application/Application.h"
+
+#include "engine/catalogue/Catalogue.h"
+#include "engine/device/Device.h"
+#include "engine/di/EngineInstaller.h"
+#include "engine/di/SceneContainers.h"
+
+namespace Vasker::Shell
+{
+namespace
+{
+CatalogueOptions ContentOf(const IDevice& device, const Settings& settings)
+{
+    const std::string dataFolder = device.DataFolderPath();
+    return {.ContentFolder = PackedContentFolder(),
+            .CacheFolder = dataFolder.empty() ? "" : dataFolder + "/cache",
+            .RemoteUrl = settings.ContentUrl};
+}
+}
+
+Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed)
+    : _engine{device, {.Seed = seed, .Content = ContentOf(device, settings)}}
+{
+    const auto installProject = [&](Container& project) {
+        InstallEngine(project, _engine);
+        project.BindInstance<Settings>(std::make_shared<Settings>(settings));
+    };
+    Compose(_engine.Scenes(), {.Project = installProject});
+    _engine.Assets().OpenScene("Initial");
+}
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "shell/application/Settings.h"
+
+namespace Vasker::Shell
+{
+/// The whole game on a device. It starts in the scene "Initial"; whoever holds it runs the engine's frames.
+class Application
+{
+public:
+    /// Throws when the game cannot start.
+    Application(IDevice& device, const Settings& settings, std::uint32_t seed);
+
+    Vasker::Engine::Engine& Runtime() { return _engine; }
+
+private:
+    Vasker::Engine::Engine _engine;
+};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/Prelude.h"
+
+#include <string>
+
+namespace Vasker::Engine
+{
+class JsonMembers;
+}
+
+namespace Vasker::Shell
+{
+/// What differs from one installation of the game to another.
+struct Settings
+{
+    /// The shipped settings, overridden by those that `file` gives unless that is empty. Throws, naming the file.
+    static Settings Load(const std::string& file);
+
+    void DeclareMembers(JsonMembers& members);
+
+    /// The web folder of the remote bundles. The shipped content has none.
+    std::string ContentUrl;
+};
+}
