@@ -1,4 +1,5 @@
 #include "SpritesBench.h"
+#include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -15,16 +16,10 @@ int main(int argc, char** argv)
     sprites->add_option("FRAMES", frames, "How many frames to time")->required()->check(CLI::Range(1, 1'000'000));
     CLI11_PARSE(app, argc, argv);
 
-    try
-    {
+    return Vasker::Engine::ExitCodeOf([&] {
         const auto result = Vasker::Bench::RunSpritesBench(count, frames);
         fmt::print(R"({{"medianMs": {:.3f}, "bareMedianMs": {:.3f}, "logicMs": {:.3f}, "drawCalls": {}}})"
                    "\n",
                    result.MedianMs, result.BareMedianMs, result.LogicMs, result.DrawCalls);
-    }
-    catch (const std::exception& failure)
-    {
-        fmt::print(stderr, "{}\n", failure.what());
-        return 1;
-    }
+    });
 }

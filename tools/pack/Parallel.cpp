@@ -26,11 +26,11 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
         }
     };
 
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
-        helpers.emplace_back(takeWork);
+    std::vector<std::jthread> threads;
+    while (threads.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+        threads.emplace_back(takeWork);
     takeWork();
-    helpers.clear();
+    threads.clear();
 
     for (const std::exception_ptr& failure : failures)
     {

@@ -119,7 +119,7 @@ private:
     {
         const auto synthesise = [&file = _file, &cache = _cache](SourceAsset& asset) {
             const std::string inputs = file.Path.extension().string() + file.Text;
-            asset.Bytes = cache.Get(Product::Sound, inputs, [&] { return PackSound(file.Path); });
+            asset.Bytes = cache.Get(Product::Sound, inputs, [&] { return PackSound(file.Path, file.Text); });
         };
         return {Whole(AssetKind::AudioClip), synthesise};
     }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextQuads.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,10 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 
 namespace Vasker::Pack
 {
@@ -36,19 +34,8 @@ double Decibels(Samples samples)
 class PackSoundTest : public testing::Test
 {
 protected:
-    PackSoundTest() { std::filesystem::create_directory(Folder); }
-    ~PackSoundTest() override { std::filesystem::remove_all(Folder); }
-
-    std::string Pack(const std::string& name, const std::string& text) const
-    {
-        std::ofstream{Folder / name} << text;
-        return PackSound(Folder / name);
-    }
-
-    Recording Tune(const std::string& bars) const { return Recording{Pack("tune.abc", Waltz + bars)}; }
-    Recording Effect(const std::string& recipe) const { return Recording{Pack("effect.sfx", recipe)}; }
-
-    const std::filesystem::path Folder = testing::TempDir() + "sounds $(of) " + std::to_string(getpid());
+    Recording Tune(const std::string& bars) const { return Recording{PackSound("tune.abc", Waltz + bars)}; }
+    Recording Effect(const std::string& recipe) const { return Recording{PackSound("effect.sfx", recipe)}; }
 };
 
 TEST_F(PackSoundTest, ATuneIsExactlyAsLongAsItsBars)
@@ -96,7 +83,7 @@ TEST_F(PackSoundTest, ARecipePlacesItsLayersAndChangesOneOrAll)
 TEST_F(PackSoundTest, TheSameTextGivesTheSameBytes)
 {
     const std::string recipe = "synth 0.2 pinknoise lowpass 900\nat 0.1 notes 11 240 ceg\nall pad 0 0.2 reverb 30";
-    EXPECT_EQ(Pack("one.sfx", recipe), Pack("other.sfx", recipe));
+    EXPECT_EQ(PackSound("one.sfx", recipe), PackSound("other.sfx", recipe));
 }
 
 TEST_F(PackSoundTest, AFaultNamesItsFileAndLine)
@@ -122,7 +109,8 @@ TEST_F(PackSoundTest, AFaultNamesItsFileAndLine)
         {"a.sfx", beep + "\nall --effects-file /etc/passwd", "a.sfx:2: \"--effects-file\" is not"},
     };
     for (const auto& [name, text, message] : cases)
-        EXPECT_THAT([&] { Pack(name, text); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { PackSound(name, text); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
 }
 }
 }

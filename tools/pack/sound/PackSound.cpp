@@ -20,7 +20,7 @@ std::string Encode(const Waveform& sound, const Studio& studio)
     studio.Run({"oggenc", "--quiet", "--raw", fmt::format("--raw-rate={}", Waveform::SampleRate),
                 fmt::format("--raw-chan={}", Waveform::Channels), "--quality=5", "--serial=1", "--output=final.ogg",
                 "final.raw"});
-    return studio.Read("final.ogg");
+    return studio.Product("final.ogg");
 }
 }
 
@@ -29,12 +29,11 @@ bool IsSoundSource(const std::filesystem::path& file)
     return file.extension() == TuneExtension || file.extension() == RecipeExtension;
 }
 
-std::string PackSound(const std::filesystem::path& source)
+std::string PackSound(const std::filesystem::path& source, const std::string& text)
 {
     try
     {
         const Studio studio;
-        const std::string text = ReadWholeFile(source);
         Waveform sound = source.extension() == TuneExtension ? RenderLoop(text, studio) : RenderRecipe(text, studio);
         sound.Normalise();
         return Encode(sound, studio);

@@ -58,7 +58,7 @@ Waveform RunSox(const Words& input, const Words& effects, const Studio& studio)
 
     if (studio.Run(std::move(command)).find("clipped") != std::string::npos)
         throw std::runtime_error{"The sound clips: put \"gain -6\" before the effect that makes it louder"};
-    return Waveform::FromFloats(studio.Read("out.raw"));
+    return Waveform::FromFloats(studio.Product("out.raw"));
 }
 }
 

@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Vasker::Pack
@@ -52,48 +50,20 @@ bool Succeeds(pid_t child)
 }
 }
 
-Studio::Studio()
-{
-    std::string folder = std::filesystem::temp_directory_path() / "nookwood-sound-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        throw std::system_error{errno, std::generic_category(), "Cannot make a temporary folder"};
-    _folder = folder;
-}
-
-Studio::~Studio()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
-}
-
-void Studio::Write(const std::string& name, std::string_view bytes) const
-{
-    std::ofstream file{_folder / name, std::ios::binary};
-    if (!(file << bytes << std::flush))
-        throw std::runtime_error{fmt::format("Cannot write {}", (_folder / name).string())};
-}
-
-std::string Studio::Read(const std::string& name) const
-{
-    return ReadWholeFile(_folder / name);
-}
-
 std::string Studio::Run(std::vector<std::string> command) const
 {
-    const bool hasSucceeded = Succeeds(Spawn(command, _folder));
+    const bool hasSucceeded = Succeeds(Spawn(command, Path()));
     const std::string printed = Read(PrintedFile);
     if (!hasSucceeded)
         throw std::runtime_error{fmt::format("{} failed: {}", command[0], printed.substr(0, printed.find('\n')))};
     return printed;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file)
+std::string Studio::Product(const std::string& name) const
 {
-    const std::ifstream stream{file, std::ios::binary};
-    if (!stream)
-        throw std::runtime_error{fmt::format("Cannot read {}", file.string())};
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes = Read(name);
+    if (bytes.empty())
+        throw std::runtime_error{fmt::format("Nothing was written to {}", name)};
+    return bytes;
 }
 }

@@ -45,14 +45,14 @@ Waveform RenderTune(const std::string& abc, const Studio& studio)
 
     studio.Run({"fluidsynth", "-n", "-i", "-q", "-f", "/dev/null", "-r", std::to_string(Waveform::SampleRate), "-O",
                 "float", "-T", "raw", "-F", "tune.raw", SoundFont, MidiFile});
-    return Waveform::FromFloats(studio.Read("tune.raw"));
+    return Waveform::FromFloats(studio.Product("tune.raw"));
 }
 
 Waveform RenderLoop(const std::string& abc, const Studio& studio)
 {
     Waveform sound = RenderTune(abc, studio);
     sound.SmoothEnds();
-    sound.FoldIntoLoop(MidiLength(studio.Read(MidiFile)));
+    sound.FoldIntoLoop(MidiLength(studio.Product(MidiFile)));
     return sound;
 }
 }

@@ -1,4 +1,4 @@
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextQuads.h"
 
 #include "engine/text/GlyphAtlas.h"
 
