@@ -2,56 +2,40 @@
 
 #include <fmt/core.h>
 
-#include <map>
 #include <typeindex>
 
 namespace Vasker::Engine
 {
 namespace
 {
-struct Entry
+std::map<std::type_index, std::string>& Names()
 {
-    std::string Name;
-    TypeRegistry::Factory Create;
-};
-
-struct Tables
-{
-    std::map<std::string, TypeRegistry::Factory, std::less<>> ByName;
-    std::map<std::type_index, Entry> ByType;
-};
-
-Tables& TheTables()
-{
-    static Tables tables;
-    return tables;
+    static std::map<std::type_index, std::string> names;
+    return names;
 }
 }
 
-void TypeRegistry::Add(std::string name, const std::type_info& type, Factory factory)
+void TypeRegistry::NoteName(const std::type_info& type, std::string name)
 {
-    if (!TheTables().ByName.emplace(name, factory).second)
-        throw std::logic_error{fmt::format("Two classes are registered as \"{}\"", name)};
-    TheTables().ByType.emplace(type, Entry{std::move(name), factory});
+    Names().emplace(type, std::move(name));
 }
 
 std::unique_ptr<Object> TypeRegistry::Create(std::string_view name)
 {
-    const auto found = TheTables().ByName.find(name);
-    return found != TheTables().ByName.end() ? found->second() : nullptr;
+    return Implementations<Object>::Create(name);
 }
 
 std::unique_ptr<Object> TypeRegistry::Create(const std::type_info& type)
 {
-    const auto found = TheTables().ByType.find(type);
-    if (found == TheTables().ByType.end())
+    const auto found = Names().find(type);
+    if (found == Names().end())
         throw std::logic_error{fmt::format("{} can't be cloned, because it is not registered", TypeName(type))};
-    return found->second.Create();
+    return Create(found->second);
 }
 
 std::string TypeRegistry::NameOf(const std::type_info& type)
 {
-    const auto found = TheTables().ByType.find(type);
-    return found != TheTables().ByType.end() ? found->second.Name : TypeName(type);
+    const auto found = Names().find(type);
+    return found != Names().end() ? found->second : TypeName(type);
 }
 }

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "engine/base/Implementations.h"
 #include "engine/base/Ref.h"
-#include "engine/base/TypeName.h"
-
-#include <string_view>
 
 namespace Vasker::Engine
 {
 /// The classes of components and data assets that templates can name and that can be cloned.
 namespace TypeRegistry
 {
-using Factory = std::unique_ptr<Object> (*)();
-
-void Add(std::string name, const std::type_info& type, Factory factory);
+void NoteName(const std::type_info& type, std::string name);
 
 /// Null for a name that is not registered.
 std::unique_ptr<Object> Create(std::string_view name);
@@ -31,10 +27,10 @@ template <class T>
 struct Registered
 {
     /// A name of its own tells a class apart from another of the same name.
-    explicit Registered(std::string name = TypeName<T>())
+    explicit Registered(const std::string& name = TypeName<T>())
     {
-        TypeRegistry::Add(std::move(name), typeid(T),
-                          []() -> std::unique_ptr<Object> { return std::make_unique<T>(); });
+        const Implementations<Object>::Registered<T> byName{name};
+        TypeRegistry::NoteName(typeid(T), name);
     }
 };
 }

@@ -1,4 +1,5 @@
 #include "engine/base/EnumNames.h"
+#include "engine/base/Implementations.h"
 #include "engine/base/Math.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/TypeName.h"
@@ -80,6 +81,28 @@ TEST(ColorTest, ReadsHtmlColours)
         {"#-1-1-1", std::nullopt},         {"ff0033", std::nullopt},       {"", std::nullopt}};
     for (const auto& [text, color] : cases)
         EXPECT_EQ(Color::Parse(text), color) << text;
+}
+
+TEST(ImplementationsTest, AreFoundByNameAndListedInItsOrder)
+{
+    struct IStore
+    {
+        virtual ~IStore() = default;
+    };
+    struct Shelf : IStore
+    {
+    };
+    struct Cellar : IStore
+    {
+    };
+    using Stores = Implementations<IStore>;
+    static const Stores::Registered<Shelf> shelf{"Market.Shelf"};
+    static const Stores::Registered<Cellar> cellar;
+
+    EXPECT_THAT(Stores::All(), ElementsAre(testing::Key("Cellar"), testing::Key("Market.Shelf")));
+    EXPECT_TRUE(dynamic_cast<Shelf*>(Stores::Create("Market.Shelf").get()));
+    EXPECT_EQ(Stores::Create("Shelf"), nullptr);
+    EXPECT_THROW(Stores::Registered<Shelf>{"Cellar"}, std::logic_error);
 }
 
 TEST(NamesTest, AreThoseOfTheCodeWithoutQualifiers)
