@@ -1,11 +1,8 @@
 #pragma once
 
-namespace Vasker::Engine
-{
-}
+#include "data/Prelude.h"
 
-/// Every header of the shell includes this one, and so names the libraries above it without qualifiers.
 namespace Vasker::Shell
 {
-using namespace Engine;
+using namespace Data;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Vasker::Assets
+{
+using namespace Core;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "assets/Prelude.h"
+
+namespace Vasker::Data
+{
+using namespace Assets;
+}
