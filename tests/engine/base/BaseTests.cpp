@@ -1,3 +1,4 @@
+#include "engine/base/Bounds.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Implementations.h"
 #include "engine/base/Math.h"
@@ -71,6 +72,16 @@ TEST_F(ScopeTest, ForgetsWhatIsOver)
     }
 
     EXPECT_TRUE(first.expired());
+}
+
+TEST(BoundsTest, AUnionHoldsBothOnEveryAxis)
+{
+    const Bounds flat = Bounds::Of({{0, 0}, {4, 2}});
+    const Bounds both = flat.Union({.Center{-1, 5, 3}, .Extents{1, 1, 1}});
+
+    EXPECT_EQ(both, (Bounds{.Center{1, 3, 2}, .Extents{3, 3, 2}}));
+    EXPECT_EQ(both.Size(), (Vector3{6, 6, 4}));
+    EXPECT_EQ(both.Union(flat), both);
 }
 
 TEST(ColorTest, ReadsHtmlColours)
