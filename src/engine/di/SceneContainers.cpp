@@ -1,5 +1,6 @@
 #include "engine/di/SceneContainers.h"
 
+#include "engine/di/InstallerComponent.h"
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
@@ -16,16 +17,16 @@ Container& AddContainer(Scene& scene, Container* parent)
     return added;
 }
 
-void ComposeScene(Scene& scene, Container& project, const std::map<std::string, Installer>& installers)
+/// `own` was listed beforehand: nodes that services bring into the scene are injected by whoever instantiates them.
+void Install(Container& container, const std::vector<Ref<Component>>& own, const Installer& installer)
 {
-    // Nodes that services bring into the scene are injected by whoever instantiates them.
-    std::vector<Ref<Component>> own;
-    for (const auto& root : scene.Roots())
-        std::ranges::move(root->GetComponentsInChildren<Component>(Inactive::Include), std::back_inserter(own));
-
-    Container& container = AddContainer(scene, &project);
-    if (const auto installer = installers.find(scene.Name()); installer != installers.end())
-        installer->second(container);
+    for (const Ref<Component>& component : own)
+    {
+        if (const auto placed = component.As<InstallerComponent>())
+            placed->InstallBindings(container);
+    }
+    if (installer)
+        installer(container);
     container.CreateEagerServices();
 
     for (const Ref<Component>& component : own)
@@ -33,6 +34,16 @@ void ComposeScene(Scene& scene, Container& project, const std::map<std::string, 
         if (component)
             container.Inject(*component);
     }
+}
+
+void ComposeScene(Scene& scene, Container& project, const std::map<std::string, Installer>& installers)
+{
+    std::vector<Ref<Component>> own;
+    for (const auto& root : scene.Roots())
+        std::ranges::move(root->GetComponentsInChildren<Component>(Inactive::Include), std::back_inserter(own));
+
+    const auto found = installers.find(scene.Name());
+    Install(AddContainer(scene, &project), own, found != installers.end() ? found->second : Installer{});
 }
 }
 
@@ -46,8 +57,14 @@ Container& Compose(SceneManager& scenes, Composition composition)
     scenes.SetComposer([&project, installers = std::move(composition.Scenes)](Scene& scene) {
         ComposeScene(scene, project, installers);
     });
-    if (composition.Project)
-        composition.Project(project);
+    if (composition.ProjectContext)
+    {
+        scenes.Persistent().Instantiate(*composition.ProjectContext, [&](Node& context) {
+            Install(project, context.GetComponentsInChildren<Component>(Inactive::Include), composition.Project);
+        });
+    }
+    else
+        Install(project, {}, composition.Project);
     project.Initialize();
     return project;
 }

@@ -12,6 +12,9 @@ using Installer = std::function<void(Container&)>;
 /// What an application is made of.
 struct Composition
 {
+    /// The tree that stands in the persistent scene for the project container, with its InstallerComponents. Optional.
+    Ref<Node> ProjectContext;
+
     Installer Project;
 
     /// By the scene's name. A scene that is not listed gets a container with no bindings of its own.
@@ -19,7 +22,8 @@ struct Composition
 };
 
 /// Gives the persistent scene the project container, installs and initialises that, and from then on gives each scene
-/// that opens a child of it. All of them end with their scenes.
+/// that opens a child of it. All of them end with their scenes. A container is filled by the InstallerComponents
+/// of its nodes, in hierarchy order, and then by its installer here.
 Container& Compose(SceneManager& scenes, Composition composition);
 
 /// The registry of the scenes' containers, bound in the project container. A scene is listed before its installer

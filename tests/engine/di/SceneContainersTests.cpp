@@ -1,5 +1,7 @@
 #include "engine/di/Injected.h"
+#include "engine/di/InstallerComponent.h"
 #include "engine/di/SceneContainers.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/EngineTest.h"
 
@@ -39,7 +41,19 @@ private:
     Injected<const Score> _score{this};
 };
 
+class ScoreInstaller final : public InstallerComponent
+{
+    void DeclareFields(FieldList& fields) override { fields.Add("points", _points); }
+    void InstallBindings(Container& container) override
+    {
+        container.BindInstance<Score>(std::make_shared<Score>(_points));
+    }
+
+    int _points = 0;
+};
+
 const Registered<ScoreView> Registration;
+const Registered<ScoreInstaller> InstallerRegistration;
 
 struct Presenter final : IContainerInitializable, IDisposable
 {
@@ -78,6 +92,23 @@ protected:
                                       .Scenes = {{"Game", InstallGame}}});
     SceneContainers& Containers = Project.Resolve<SceneContainers>();
 };
+
+using ProjectContextTest = EngineTest;
+
+TEST_F(ProjectContextTest, PlacedInstallersRunFirstAndBeforeTheirNodesWake)
+{
+    const auto entries = std::make_shared<Journal>();
+    const auto context = Read(R"(<Node><ScoreView/><Node><ScoreInstaller points="5"/></Node></Node>)");
+    const auto install = [&](Container& project) {
+        project.BindInstance<Journal>(entries);
+        entries->push_back(fmt::format("install with {}", project.Resolve<Score>().Points));
+    };
+
+    Compose(TheEngine->Scenes(), {.ProjectContext = context.get(), .Project = install});
+    OpenScene(R"(<Scene><Node><ScoreView/><ScoreInstaller points="9"/></Node></Scene>)");
+
+    EXPECT_THAT(*entries, ElementsAre("install with 5", "awake with 5", "awake with 9"));
+}
 
 TEST_F(SceneContainersTest, BringsASceneUpAndDownInOrder)
 {
