@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Prelude.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace Vasker::Data
+{
+enum class SpreadSheetDimensionEnum
+{
+    COLUMNS = 0,
+    ROWS = 1
+};
+
+/// Where in a spreadsheet an import finds a table. Loading pays no heed to it.
+struct SpreadSheetAttribute
+{
+    std::string Range() const { return SheetName + "!" + From + ":" + To; }
+    bool HasObjectCreateStrategy() const { return ObjectCreateStrategyType != nullptr; }
+
+    std::string SheetName;
+    std::string From = "A1";
+    std::string To = "Z1000";
+    std::string Profile;
+    SpreadSheetDimensionEnum Dimension = SpreadSheetDimensionEnum::COLUMNS;
+
+    /// The class with which an import makes the rows; null for its usual way.
+    const std::type_info* ObjectCreateStrategyType = nullptr;
+};
+
+/// The same for one member, which an import fills from a range of its own.
+struct FromSpreadSheetAttribute : SpreadSheetAttribute
+{
+    FromSpreadSheetAttribute(std::string sheetName, std::string from, std::string to,
+                             SpreadSheetDimensionEnum dimension = SpreadSheetDimensionEnum::COLUMNS)
+        : SpreadSheetAttribute{std::move(sheetName), std::move(from), std::move(to), {}, dimension}
+    {
+    }
+};
+
+struct SheetRangeAttribute
+{
+    std::string SpreadSheetRange;
+    const std::type_info* DataType = nullptr;
+    std::string Profile;
+};
+}
