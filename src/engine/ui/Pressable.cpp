@@ -2,6 +2,7 @@
 
 #include "engine/async/FrameLoop.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -12,6 +13,14 @@ namespace
 {
 /// A control goes down at once and takes this many seconds to come up, so that the quickest tap is seen.
 constexpr float RiseTime = 0.12f;
+
+/// Takes pointers and draws nothing, whatever colour it is given along with the graphics around it.
+class TouchArea final : public Graphic
+{
+    void BuildMesh(Mesh&) override {}
+};
+
+const Registered<TouchArea> Registration;
 }
 
 void Pressable::SetInteractable(bool isInteractable)
@@ -35,6 +44,13 @@ void Pressable::SetTargetGraphic(Ref<Graphic> graphic)
     ShowState();
 }
 
+void Pressable::SetTintsTarget(bool tintsTarget)
+{
+    _tintsTarget = tintsTarget;
+    Tint({});
+    ShowState();
+}
+
 void Pressable::DeclareFields(FieldList& fields)
 {
     fields.Add("interactable", _isInteractable)
@@ -54,7 +70,7 @@ void Pressable::AddRequiredComponents()
 void Pressable::Awake()
 {
     if (_motion.Face() && !HostObject().GetComponent<Graphic>())
-        HostObject().AddComponent<Image>()->SetAlpha(0);
+        HostObject().AddComponent<TouchArea>();
 }
 
 void Pressable::OnDisable()
@@ -132,6 +148,6 @@ void Pressable::ShowDepth(float depth)
 void Pressable::Tint(Color tint) const
 {
     if (const Ref<Graphic> graphic = TargetGraphic())
-        graphic->SetTint(tint);
+        graphic->SetTint(_tintsTarget ? tint : Color{});
 }
 }

@@ -46,6 +46,9 @@ public:
     Ref<Image> TargetImage() const { return TargetGraphic().As<Image>(); }
     void SetTargetGraphic(Ref<Graphic> graphic);
 
+    /// Switched off by a component that shows the control's colours in its own way.
+    void SetTintsTarget(bool tintsTarget);
+
 protected:
     virtual void OnClicked() = 0;
 
@@ -74,6 +77,7 @@ private:
 
     bool _isInteractable = true;
     Ref<Graphic> _targetGraphic;
+    bool _tintsTarget = true;
     ControlColors _colors;
     PressMotion _motion;
 

@@ -131,6 +131,25 @@ TEST_F(ButtonTest, OldTargetGraphicLosesTheTint)
     EXPECT_EQ(Play->TargetImage()->Tint(), Colors.Disabled);
 }
 
+TEST_F(ButtonTest, LeavesItsTargetUntintedForAsLongAsItIsTold)
+{
+    Play->SetInteractable(false);
+    Play->SetTintsTarget(false);
+    EXPECT_EQ(Tint(), Color{});
+    Play->SetTintsTarget(true);
+    EXPECT_EQ(Tint(), Colors.Disabled);
+}
+
+TEST_F(ButtonTest, TouchAreaStaysUnseenWhenEveryGraphicIsColouredAlsoInAClone)
+{
+    const std::unique_ptr<Node> clone = Play->HostObject().Clone();
+    for (const Ref<Graphic>& area : {Play->HostObject().GetComponent<Graphic>(), clone->GetComponent<Graphic>()})
+    {
+        area->SetColor({1, 0, 0, 1});
+        EXPECT_TRUE(area->CurrentMesh().Parts().empty());
+    }
+}
+
 using ToggleTest = CanvasTest;
 
 TEST_F(ToggleTest, ShowsAndReportsEachNewValue)
