@@ -1,0 +1,59 @@
+#include "core/extensions/TimeUtils.h"
+
+#include "core/errors/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/json/IsoDateTime.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Vasker::Core::inline TimeUtils
+{
+namespace
+{
+constexpr std::string_view Prefix = R"({"timestamp":)";
+constexpr std::string_view Blanks = " \t\n\v\f\r";
+
+/// Far beyond any date that is accepted, and small enough to be counted in ticks.
+constexpr double MostSeconds = 1e11;
+
+std::string_view CutOutNumber(std::string_view body)
+{
+    if (body.size() > Prefix.size())
+        return body.substr(Prefix.size(), body.size() - Prefix.size() - 1);
+
+    const std::string_view rest = body.size() == Prefix.size() ? std::string_view{} : body;
+    Log::Info("TIME{}", rest);
+    return rest;
+}
+
+std::optional<double> ParseNumber(std::string_view text)
+{
+    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional{number} : std::nullopt;
+}
+
+std::optional<LocalTime> ToLocal(double unixSeconds, const IClock& clock)
+{
+    if (!std::isfinite(unixSeconds) || std::abs(unixSeconds) > MostSeconds)
+        return std::nullopt;
+    // A double holds no finer part of today's times.
+    const std::chrono::local_time<IsoDateTime::Ticks> utc{
+        std::chrono::round<std::chrono::microseconds>(Seconds{unixSeconds})};
+    return IsoDateTime{utc, IsoDateTime::Zone::Utc}.ToLocal(clock);
+}
+}
+
+LocalTime UnixTimeStampToDateTime(std::string_view unixTimeStamp, const IClock& clock)
+{
+    const std::optional<double> seconds = ParseNumber(CutOutNumber(unixTimeStamp));
+    const std::optional<LocalTime> time = seconds ? ToLocal(*seconds, clock) : std::nullopt;
+    if (!time)
+        throw ArgumentError{"unixTimeStamp", "The text holds no valid Unix time."};
+    return *time;
+}
+}
