@@ -131,6 +131,20 @@ Json Json::Parse(std::string_view text)
     return builder.TakeResult();
 }
 
+std::optional<Json> Json::TryParseFirst(std::string_view text)
+{
+    try
+    {
+        Builder builder;
+        Document::sax_parse(text, &builder, Document::input_format_t::json, /*strict*/ false);
+        return builder.TakeResult();
+    }
+    catch (const JsonError&)
+    {
+        return std::nullopt;
+    }
+}
+
 std::string Json::Text() const
 {
     return Write(*this, -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
 
     /// Throws JsonError for anything but one complete value in valid UTF-8.
     static Json Parse(std::string_view text);
+
+    /// The value that the text begins with, whatever follows it. Absent unless that value is complete.
+    static std::optional<Json> TryParseFirst(std::string_view text);
 
     // Both write a replacement character for invalid UTF-8, and null for a number that is not finite.
     std::string Text() const;

@@ -31,6 +31,15 @@ TEST(JsonTest, RefusesWhatIsNotOneSoundValue)
         EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 20);
 }
 
+TEST(JsonTest, ReadsACompleteValueOffTheFrontOfADamagedText)
+{
+    using namespace std::string_view_literals;
+    EXPECT_EQ(Json::TryParseFirst("{\"a\":[1]},\xFF\0{"sv), Json::Parse(R"({"a":[1]})"));
+
+    for (const std::string_view text : {""sv, R"({"a":[1])"sv, "{\"a\":1\0}"sv, ",{}"sv})
+        EXPECT_EQ(Json::TryParseFirst(text), std::nullopt) << text;
+}
+
 TEST(JsonTest, AlwaysWritesValidText)
 {
     EXPECT_EQ(Json{"a\xFF"}.Text(), "\"a\xEF\xBF\xBD\"");
