@@ -64,6 +64,11 @@ Observable<> Engine::Quitting() const
     return _lifecycle->Quitting();
 }
 
+Observable<> Engine::AboutToFlush() const
+{
+    return _lifecycle->AboutToFlush();
+}
+
 bool Engine::IsQuitRequested() const
 {
     return _lifecycle->IsQuitRequested();

@@ -52,6 +52,9 @@ public:
     /// Comes once, at the end of the frame in which the player quits.
     Observable<> Quitting() const;
 
+    /// Follows a loss of focus and Quitting, once all have heard of it: the last moment to store what they changed.
+    Observable<> AboutToFlush() const;
+
     /// True from Quitting on: whoever runs the frames stops.
     bool IsQuitRequested() const;
 

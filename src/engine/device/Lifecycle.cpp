@@ -33,6 +33,11 @@ Observable<> Lifecycle::Quitting() const
     return WithFailuresLogged(_quitting.AsObservable());
 }
 
+Observable<> Lifecycle::AboutToFlush() const
+{
+    return WithFailuresLogged(_aboutToFlush.AsObservable());
+}
+
 void Lifecycle::NoticeFocus()
 {
     if (_device.HasFocus() == _hasFocus)
@@ -40,7 +45,7 @@ void Lifecycle::NoticeFocus()
     _hasFocus = !_hasFocus;
     _focusChanged.OnNext(_hasFocus);
     if (!_hasFocus)
-        _device.Flush();
+        Flush();
 }
 
 void Lifecycle::NoticeQuit()
@@ -49,6 +54,12 @@ void Lifecycle::NoticeQuit()
         return;
     _isQuitRequested = true;
     _quitting.OnNext();
+    Flush();
+}
+
+void Lifecycle::Flush()
+{
+    _aboutToFlush.OnNext();
     _device.Flush();
 }
 }

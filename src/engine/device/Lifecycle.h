@@ -18,17 +18,20 @@ public:
     /// The game starts with the focus. Changes come at the start of a frame.
     Observable<bool> FocusChanged() const;
     Observable<> Quitting() const;
+    Observable<> AboutToFlush() const;
     bool IsQuitRequested() const { return _isQuitRequested; }
 
 private:
     void NoticeFocus();
     void NoticeQuit();
+    void Flush();
 
     IDevice& _device;
     bool _hasFocus = true;
     bool _isQuitRequested = false;
     Subject<bool> _focusChanged;
     Subject<> _quitting;
+    Subject<> _aboutToFlush;
     CompositeDisposable _scope;
 };
 }

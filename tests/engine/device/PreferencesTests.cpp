@@ -175,6 +175,28 @@ TEST_F(PreferencesTest, WhatTheGameStoresOnLeavingIsWrittenBeforeTheFrameEnds)
     EXPECT_EQ(NewErrors(), 2);
 }
 
+TEST_F(PreferencesTest, CanBeStoredOnceAllHaveHeardThatThePlayerLeaves)
+{
+    SimulatedDevice& device = Start();
+    Engine engine{device};
+    CompositeDisposable scope;
+    std::string heard;
+    engine.AboutToFlush().Subscribe([&] { device.Preferences().SetString("heard", heard); }).AddTo(scope);
+    engine.FocusChanged().Subscribe([&] { heard += "focus,"; }).AddTo(scope);
+    engine.Quitting().Subscribe([&] { heard += "quit"; }).AddTo(scope);
+
+    for (const bool hasFocus : {false, true})
+    {
+        device.SetFocus(hasFocus);
+        engine.RunFrame();
+        EXPECT_THAT(Folder.Read(Newest), HasSubstr("\"focus,\""));
+    }
+
+    device.RequestQuit();
+    engine.RunFrame();
+    EXPECT_THAT(Folder.Read(Newest), HasSubstr("focus,focus,quit"));
+}
+
 TEST_F(PreferencesTest, SurviveAKillAtAnyMoment)
 {
     const auto documentOf = [](int number) {
