@@ -15,7 +15,7 @@ public:
     virtual const RewardPtr& Receive() const = 0;
 };
 
-/// The same as a plain value.
+/// A price and what it buys, outside a row of its own.
 struct ExchangePair
 {
     void DeclareMembers(JsonMembers& members);
