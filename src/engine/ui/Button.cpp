@@ -11,6 +11,6 @@ const Registered<Button> Registration;
 
 void Button::OnClicked()
 {
-    _clicked.OnNext();
+    _clicked->OnNext();
 }
 }

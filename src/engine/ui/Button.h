@@ -15,11 +15,14 @@ namespace Vasker::Engine
 class Button : public Pressable
 {
 public:
-    Observable<> Clicked() const { return _clicked.AsObservable(); }
+    Observable<> Clicked() const { return _clicked->AsObservable(); }
+
+    /// Ends every subscription to Clicked, whoever owns it.
+    void RemoveClickHandlers() { _clicked = std::make_unique<Subject<>>(); }
 
 private:
     void OnClicked() override;
 
-    Subject<> _clicked;
+    std::unique_ptr<Subject<>> _clicked = std::make_unique<Subject<>>();
 };
 }

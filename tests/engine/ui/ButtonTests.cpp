@@ -48,6 +48,18 @@ TEST_F(ButtonTest, QuickestTapVisiblyPressesAndClicksOnce)
     EXPECT_EQ(Tint(), Colors.Normal);
 }
 
+TEST_F(ButtonTest, HandlersCanAllBeRemovedEvenDuringAClickAndNewOnesAdded)
+{
+    Play->Clicked().Subscribe([this] { Play->RemoveClickHandlers(); }).AddTo(Scope);
+    Play->Clicked().Subscribe([this] { Clicks += 10; }).AddTo(Scope);
+    Finger.Tap(ScreenCentre);
+    EXPECT_EQ(Clicks, 1);
+
+    Play->Clicked().Subscribe([this] { Clicks += 100; }).AddTo(Scope);
+    Finger.Tap(ScreenCentre);
+    EXPECT_EQ(Clicks, 101);
+}
+
 TEST_F(ButtonTest, PressShrinksNeitherTheTouchAreaNorTheButtonItself)
 {
     Finger.Down(ScreenCentre + Vector2{98, 38});
