@@ -1,0 +1,49 @@
+#include "data/saving/SaveTriggerProvider.h"
+
+namespace Vasker::Data
+{
+SaveTriggerProvider::SaveTriggerProvider(IDataContainersProvider& root, const Vasker::Engine::Engine& engine)
+    : _root{root}
+{
+    _requested.AsObservable().ThrottleFrame(1).Subscribe([this] { WritePending(); }).AddTo(_scope);
+    engine.AboutToFlush().Subscribe([this] { WritePending(); }).AddTo(_scope);
+}
+
+void SaveTriggerProvider::Dispose()
+{
+    _scope.Dispose();
+    WritePending();
+}
+
+void SaveTriggerProvider::Request(SavingOptions options)
+{
+    AddToPending(options);
+    _requested.OnNext();
+}
+
+void SaveTriggerProvider::AddToPending(SavingOptions options)
+{
+    _pending = {.WithCloud = options.WithCloud || (_pending && _pending->WithCloud)};
+}
+
+void SaveTriggerProvider::WritePending()
+{
+    const std::optional<SavingOptions> batch = std::exchange(_pending, std::nullopt);
+    if (!batch)
+        return;
+
+    try
+    {
+        _root.OnDataChange();
+    }
+    catch (...)
+    {
+        AddToPending(*batch);
+        throw;
+    }
+
+    _onSaveRequested.OnNext();
+    if (batch->WithCloud)
+        _onSaveCloudRequested.OnNext();
+}
+}
