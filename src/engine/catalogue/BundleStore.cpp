@@ -20,10 +20,12 @@ bool HoldsBundle(const std::filesystem::path& file, const BundleRecord& bundle)
            Sha256(Files::Read(file).value_or("")) == bundle.Hash;
 }
 
-void StoreBundle(const std::filesystem::path& file, const BundleRecord& bundle, std::string_view bytes)
+void StoreBundle(const std::string& url, const std::filesystem::path& file, const BundleRecord& bundle,
+                 std::string_view bytes)
 {
+    // The same failure as that of a body which is too long, and is refused before it gets here.
     if (bytes.size() != bundle.Size || Sha256(bytes) != bundle.Hash)
-        throw CatalogueError{fmt::format("The download of {} does not match the catalogue", bundle.FileName())};
+        throw RemoteProviderError{url, "Data Processing Error, see Download Handler error"};
     std::filesystem::create_directories(file.parent_path());
     Files::Replace(file, bytes);
 }
@@ -108,8 +110,9 @@ Task<> BundleStore::Fetch(std::size_t bundle)
     if (response.Failure != HttpFailure::None)
         throw RemoteProviderError{url, response.Error};
 
-    co_await _workers.Run(
-        [file = PathOf(record), record, bytes = std::move(response.Body)] { StoreBundle(file, record, bytes); });
+    co_await _workers.Run([url, file = PathOf(record), record, bytes = std::move(response.Body)] {
+        StoreBundle(url, file, record, bytes);
+    });
 }
 
 std::filesystem::path BundleStore::PathOf(const BundleRecord& bundle) const

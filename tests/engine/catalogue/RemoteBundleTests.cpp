@@ -81,22 +81,21 @@ TEST_F(RemoteBundleTest, AFailedOrFalseDownloadIsNotKeptAndCanBeRetried)
 {
     std::string altered = Bytes;
     altered[12] ^= 1;
-    const std::pair<LoopbackServer::Reply, bool> replies[] = {
-        {{.Code = 404}, true},
-        {{.Body = Bytes, .How = Manner::BreakingOff}, true},
-        {{.Body = Bytes + "more"}, true},
-        {{.Body = Bytes.substr(1)}, false},
-        {{.Body = altered}, false},
+    const LoopbackServer::Reply replies[] = {
+        {.Code = 404},
+        {.Body = Bytes, .How = Manner::BreakingOff},
+        {.Body = Bytes + "more"},
+        {.Body = Bytes.substr(1)},
+        {.Body = altered},
     };
 
     std::vector<OperationHandle> failed;
-    for (const auto& [reply, isFailedRequest] : replies)
+    for (const LoopbackServer::Reply& reply : replies)
     {
         Serve(reply);
         const std::exception_ptr failure = failed.emplace_back(Finished(Assets().Load<Template>("Sky"))).Exception();
         ASSERT_THAT(MessageOf(failure), HasSubstr(Name));
-        if (isFailedRequest)
-            EXPECT_THROW(std::rethrow_exception(failure), RemoteProviderError);
+        EXPECT_THROW(std::rethrow_exception(failure), RemoteProviderError);
         EXPECT_LT(failed.back().Download().Fraction(), 1);
         EXPECT_THAT(FilesIn("cache"), IsEmpty());
     }
