@@ -23,7 +23,8 @@ using SheetRows = OrderedMap<std::string, SheetRow<T>>;
 class SheetNotLoaded final : public std::runtime_error
 {
 public:
-    SheetNotLoaded(const std::type_info& sheetDataType, std::string_view cause);
+    explicit SheetNotLoaded(const std::type_info& sheetDataType,
+                            std::string_view cause = "its file is missing or damaged.");
 };
 
 /// How a service reads a table. A lazy table is loaded by its first read, and every read throws SheetNotLoaded for as

@@ -4,11 +4,6 @@
 #include "data/sheets/KnownType.h"
 #include "data/sheets/SpreadSheetAttribute.h"
 
-namespace Vasker::Engine
-{
-class Container;
-}
-
 namespace Vasker::Data
 {
 /// What can be done with a table without knowing its row class. RegisteredSheet is the one for each class.

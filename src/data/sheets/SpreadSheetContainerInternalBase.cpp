@@ -44,7 +44,7 @@ void SpreadSheetContainerInternalBase::EnsureInitialized() const
         throw SheetNotLoaded{SheetDataType(), failure.what()};
     }
     if (!IsInitialized())
-        throw SheetNotLoaded{SheetDataType(), "its file is missing or damaged."};
+        throw SheetNotLoaded{SheetDataType()};
 }
 
 void SpreadSheetContainerInternalBase::Init()
