@@ -20,13 +20,13 @@ Container& AddContainer(Scene& scene, Container* parent)
 /// `own` was listed beforehand: nodes that services bring into the scene are injected by whoever instantiates them.
 void Install(Container& container, const std::vector<Ref<Component>>& own, const Installer& installer)
 {
+    if (installer)
+        installer(container);
     for (const Ref<Component>& component : own)
     {
         if (const auto placed = component.As<InstallerComponent>())
             placed->InstallBindings(container);
     }
-    if (installer)
-        installer(container);
     container.CreateEagerServices();
 
     for (const Ref<Component>& component : own)

@@ -22,8 +22,9 @@ struct Composition
 };
 
 /// Gives the persistent scene the project container, installs and initialises that, and from then on gives each scene
-/// that opens a child of it. All of them end with their scenes. A container is filled by the InstallerComponents
-/// of its nodes, in hierarchy order, and then by its installer here.
+/// that opens a child of it. All of them end with their scenes.
+///
+/// A container is filled by its installer here, and then by the InstallerComponents of its nodes in hierarchy order.
 Container& Compose(SceneManager& scenes, Composition composition);
 
 /// The registry of the scenes' containers, bound in the project container. A scene is listed before its installer

@@ -46,6 +46,7 @@ class ScoreInstaller final : public InstallerComponent
     void DeclareFields(FieldList& fields) override { fields.Add("points", _points); }
     void InstallBindings(Container& container) override
     {
+        container.Resolve<Journal>().emplace_back("install");
         container.BindInstance<Score>(std::make_shared<Score>(_points));
     }
 
@@ -95,19 +96,16 @@ protected:
 
 using ProjectContextTest = EngineTest;
 
-TEST_F(ProjectContextTest, PlacedInstallersRunFirstAndBeforeTheirNodesWake)
+TEST_F(ProjectContextTest, PlacedInstallersRunLastAndBeforeTheirNodesWake)
 {
     const auto entries = std::make_shared<Journal>();
     const auto context = Read(R"(<Node><ScoreView/><Node><ScoreInstaller points="5"/></Node></Node>)");
-    const auto install = [&](Container& project) {
-        project.BindInstance<Journal>(entries);
-        entries->push_back(fmt::format("install with {}", project.Resolve<Score>().Points));
-    };
+    const auto install = [&](Container& project) { project.BindInstance<Journal>(entries); };
 
     Compose(TheEngine->Scenes(), {.ProjectContext = context.get(), .Project = install});
     OpenScene(R"(<Scene><Node><ScoreView/><ScoreInstaller points="9"/></Node></Scene>)");
 
-    EXPECT_THAT(*entries, ElementsAre("install with 5", "awake with 5", "awake with 9"));
+    EXPECT_THAT(*entries, ElementsAre("install", "awake with 5", "install", "awake with 9"));
 }
 
 TEST_F(SceneContainersTest, BringsASceneUpAndDownInOrder)
