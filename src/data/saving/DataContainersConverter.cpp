@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Vasker::Data
 {
 namespace
@@ -58,6 +60,10 @@ ParsedDocument DataContainersConverter::Read(std::string_view text) const
         for (const std::string& problem : ReadEntry(entry, *document.Root))
             document.Problems.push_back(fmt::format("entry {}, {}", document.EntryCount, problem));
     }
+
+    const auto isMissing = [&document](const DataContainerClass& type) { return !document.Root->Find(type.Key); };
+    document.MayHaveLostAKey = document.Root->Containers().Items().size() < document.EntryCount &&
+                               std::ranges::any_of(_rules.ContainerClasses(), isMissing);
     return document;
 }
 

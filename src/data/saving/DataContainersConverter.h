@@ -16,6 +16,9 @@ struct ParsedDocument
 
     /// Not empty when the text is damaged, and so holds something that Root does not.
     std::vector<std::string> Problems;
+
+    /// An entry was not recognised while a container had none, as happens when a key is damaged.
+    bool MayHaveLostAKey = false;
 };
 
 /// The saved document's text, to and from its containers.

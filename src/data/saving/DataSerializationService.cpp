@@ -32,6 +32,9 @@ std::shared_ptr<DataContainersProvider> DataSerializationService::Deserialize(co
         Log::Error("\"{}\" is damaged and is kept as \"{}\". Going on with what could be read: {}", place, kept,
                    fmt::join(parsed.Problems, "; "));
     }
+    else if (parsed.MayHaveLostAKey)
+        Log::Warning("\"{}\" has an entry that is not recognised, and is kept as \"{}\"", place,
+                     KeepAside(place, *text));
     Log::Info("Containers count: {}", parsed.EntryCount);
     root->Clone(*parsed.Root);
     return root;

@@ -219,6 +219,18 @@ TEST_F(DamagedDocument, AWrongValueCostsOnlyItself)
               ValuesOf(Replaced(HandWrittenDocument(), R"("EpisodeNumber":7)", R"("EpisodeNumber":1)")));
 }
 
+TEST_F(DamagedDocument, AnEntryWhoseKeyIsDamagedIsKeptButAForeignOneIsJustDropped)
+{
+    StartWith(Replaced(HandWrittenDocument(), "[{", R"([{"UniqKey":"PetsUserData","Data":{}},{)"));
+    EXPECT_THAT(KeptTexts(), IsEmpty());
+
+    const std::string wrongKey = Replaced(HandWrittenDocument(), "GameProgress", "GameProgrezz");
+    const std::string noKey = Replaced(HandWrittenDocument(), "UniqKey", "UniqKex");
+    StartWith(wrongKey);
+    StartWith(noKey);
+    EXPECT_THAT(KeptTexts(), ElementsAre(wrongKey, noKey));
+}
+
 TEST_F(DamagedDocument, BrokenTextCostsOnlyTheEntryThatItIsIn)
 {
     std::vector<std::string_view> entries{HandWrittenEntries.begin(), HandWrittenEntries.end()};
