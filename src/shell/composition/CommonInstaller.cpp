@@ -1,0 +1,42 @@
+#include "assets/content/ContentDownloaderInstaller.h"
+#include "assets/provider/AssetsManagementInstaller.h"
+#include "core/logging/LoggerInstaller.h"
+#include "core/messages/MessageInstaller.h"
+#include "data/episodes/GameCoreDataInstallerCommon.h"
+#include "data/rewards/RewardsInstaller.h"
+#include "data/saving/UserDataInstaller.h"
+#include "data/seasons/SeasonsInstaller.h"
+#include "data/settings/LocalSettingsInstaller.h"
+#include "data/sheets/SheetDataOrderedInstaller.h"
+#include "engine/di/InstallerComponent.h"
+#include "engine/scene/TypeRegistry.h"
+#include "shell/Prelude.h"
+
+namespace Vasker::Shell
+{
+namespace
+{
+/// Every service that outlives a scene.
+///
+/// Eager services are created, and all are initialised, in this order. One that reads a balance must come after
+/// RewardsInstaller, or a new player would keep the 0 that it finds instead of the starting amount.
+class CommonInstaller final : public InstallerComponent
+{
+    void InstallBindings(Container& container) override
+    {
+        SheetDataOrderedInstaller::InstallBindings(container);
+        UserDataInstaller::InstallBindings(container);
+        ContentDownloaderInstaller::InstallBindings(container);
+        AssetsManagementInstaller::InstallBindings(container, {});
+        MessageInstaller::InstallBindings(container);
+        LocalSettingsInstaller::InstallBindings(container);
+        GameCoreDataInstallerCommon::InstallBindings(container);
+        RewardsInstaller::InstallBindings(container);
+        LoggerInstaller::InstallBindings(container);
+        SeasonsInstaller::InstallBindings(container);
+    }
+};
+
+const Registered<CommonInstaller> Registration;
+}
+}
