@@ -1,4 +1,5 @@
 #include "assets/catalogue/AssetCatalogAsyncExtensions.h"
+#include "assets/catalogue/AsyncOperationHandleAwaiter.h"
 #include "engine/render/Sprite.h"
 #include "support/AssetsTest.h"
 
@@ -65,6 +66,23 @@ TEST_F(AwaitingTest, ACancellationIsNoticedInTheNextFrameAndWinsOverTheOutcome)
         ASSERT_TRUE(wait.IsDone());
         EXPECT_THROW(std::move(wait).Result(), OperationCanceled);
     }
+}
+
+TEST_F(AwaitingTest, AnAwaiterCallsItsOneContinuationAndThenHoldsNothing)
+{
+    const std::size_t before = Assets().ResidentBytes();
+    AsyncOperationHandleAwaiter awaiter{Assets().Load<Sprite>("star")};
+    std::size_t whenLoaded = 0;
+    awaiter.OnCompleted([&] {
+        whenLoaded = Assets().ResidentBytes();
+        awaiter.GetResult();
+    });
+    EXPECT_THROW(awaiter.OnCompleted([] {}), std::logic_error);
+
+    RunUntil([&] { return whenLoaded > before; });
+
+    EXPECT_EQ(Assets().ResidentBytes(), before);
+    EXPECT_THROW(AsyncOperationHandleAwaiter{LoadNow<Sprite>("unknown")}.GetResult(), CatalogueError);
 }
 
 TEST_F(AwaitingTest, AnOperationThatIsReleasedDuringTheWaitHasNotSucceeded)
