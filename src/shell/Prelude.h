@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Prelude.h"
+#include "lobby/Prelude.h"
 
 namespace Vasker::Shell
 {
-using namespace Data;
+using namespace Lobby;
 }

@@ -233,6 +233,14 @@ void Catalogue::OpenScene(std::string address)
     _scenes.Open(*layout.Result(), HoldOf(layout));
 }
 
+Node& Catalogue::RequiredPrefab(std::string_view path)
+{
+    const Ref<Template> found = Resource<Template>(path);
+    if (!found)
+        throw CatalogueError{"The content has no resource \"" + std::string{path} + "\""};
+    return found->Root();
+}
+
 std::size_t Catalogue::ResidentBytes() const
 {
     return _parts->Store.ResidentBytes();

@@ -74,6 +74,9 @@ public:
         return LoadResource(path, T::Kind).template As<T>();
     }
 
+    /// The root of a built-in template that the game cannot do without. Throws when there is none.
+    Node& RequiredPrefab(std::string_view path);
+
     /// The memory that loaded assets take, in main memory or in textures.
     std::size_t ResidentBytes() const;
 

@@ -4,7 +4,6 @@
 #include "engine/device/Device.h"
 #include "engine/di/EngineInstaller.h"
 #include "engine/di/SceneContainers.h"
-#include "engine/scene/Template.h"
 
 namespace Vasker::Shell
 {
@@ -17,14 +16,6 @@ CatalogueOptions ContentOf(const IDevice& device, const Settings& settings)
             .CacheFolder = dataFolder.empty() ? "" : dataFolder + "/cache",
             .RemoteUrl = settings.ContentUrl};
 }
-
-Ref<Node> ProjectContextOf(Catalogue& catalogue)
-{
-    const Ref<Template> context = catalogue.Resource<Template>("ProjectContext");
-    if (!context)
-        throw CatalogueError{"The content has no resource \"ProjectContext\""};
-    return &context->Root();
-}
 }
 
 Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed)
@@ -34,7 +25,8 @@ Application::Application(IDevice& device, const Settings& settings, std::uint32_
         InstallEngine(project, _engine);
         project.BindInstance<Settings>(std::make_shared<Settings>(settings));
     };
-    Compose(_engine.Scenes(), {.ProjectContext = ProjectContextOf(_engine.Assets()), .Project = installProject});
+    Compose(_engine.Scenes(),
+            {.ProjectContext = &_engine.Assets().RequiredPrefab("ProjectContext"), .Project = installProject});
     _engine.Assets().OpenScene("Initial");
 }
 }

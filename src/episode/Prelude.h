@@ -1,0 +1,8 @@
+#pragma once
+
+#include "windows/Prelude.h"
+
+namespace Vasker::Episode
+{
+using namespace Windows;
+}

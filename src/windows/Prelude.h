@@ -1,0 +1,8 @@
+#pragma once
+
+#include "data/Prelude.h"
+
+namespace Vasker::Windows
+{
+using namespace Data;
+}
