@@ -41,6 +41,13 @@ void CollectPages(const CatalogueIndex& index, std::size_t entry, std::set<std::
     for (const std::size_t dependency : asset.Dependencies)
         CollectPages(index, dependency, pages);
 }
+
+/// In the game it is a tap that brings out a producer's item.
+void ShowHiddenItems(Node& root)
+{
+    for (const auto& item : root.GetComponentsInChildren<Data::IItemViewContainer>(Inactive::Include))
+        item->Transform().SetActive(true);
+}
 }
 
 Stage::Stage(Vector2Int screenSize, Color background)
@@ -74,8 +81,10 @@ void Stage::Play(const std::string& state)
 {
     for (const Ref<Animator>& animator : _subject->GetComponentsInChildren<Animator>())
     {
-        if (animator->LengthOf(state))
-            animator->Play(state);
+        if (!animator->LengthOf(state))
+            continue;
+        animator->Play(state);
+        ShowHiddenItems(animator->HostObject());
     }
 }
 
