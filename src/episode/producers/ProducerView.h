@@ -13,8 +13,8 @@ namespace Vasker::Episode
 ///
 ///     <ProducerView ID="barrel" SearchedItemView="Apple" ProducingType="MoveToPoint" Points="Left; Right"/>
 ///
-/// Its animator has "Tap" on layer 0 and may have "Particle" on layer 1. They may move, turn and scale the item, but
-/// must leave its switch alone.
+/// Its animator has "Tap" on layer 0 and may have "Particle" on layer 1, which should last no longer. They may move,
+/// turn and scale the item, but must leave its switch alone.
 /// - AnimatorTap holds the one item. It appears as "Tap" begins, and stays where "Tap" leaves it.
 /// - MoveToPoint holds one for each point. When "Tap" ends, a copy moves from where the unseen item then is to the
 ///   next point. It is upright, as large as the item at rest, and drawn just in front of the whole producer.

@@ -2,7 +2,6 @@
 #include "assets/provider/AssetsManagementInstaller.h"
 #include "core/logging/LoggerInstaller.h"
 #include "core/messages/MessageInstaller.h"
-#include "data/episodes/GameCoreDataInstallerCommon.h"
 #include "data/rewards/RewardsInstaller.h"
 #include "data/saving/UserDataInstaller.h"
 #include "data/seasons/SeasonsInstaller.h"
@@ -10,6 +9,7 @@
 #include "data/sheets/SheetDataOrderedInstaller.h"
 #include "engine/di/InstallerComponent.h"
 #include "engine/scene/TypeRegistry.h"
+#include "episode/start/GameCoreInstallers.h"
 #include "shell/Prelude.h"
 
 namespace Vasker::Shell
@@ -30,7 +30,7 @@ class CommonInstaller final : public InstallerComponent
         AssetsManagementInstaller::InstallBindings(container, {});
         MessageInstaller::InstallBindings(container);
         LocalSettingsInstaller::InstallBindings(container);
-        GameCoreDataInstallerCommon::InstallBindings(container);
+        GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);
         LoggerInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);

@@ -1,0 +1,63 @@
+#include "episode/start/EpisodeViewFactory.h"
+
+#include "core/errors/Errors.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "episode/camera/TouchProviderView.h"
+#include "episode/wrongtaps/EpisodeWrongTapDetector.h"
+
+#include <fmt/core.h>
+
+namespace Vasker::Episode
+{
+namespace
+{
+const Registered<EpisodeBack> Registration;
+}
+
+void EpisodeBack::AddRequiredComponents()
+{
+    HostObject().GetOrAddComponent<BoxCollider2D>();
+    HostObject().GetOrAddComponent<SpriteRenderer>();
+    HostObject().GetOrAddComponent<EpisodeWrongTapDetector>();
+    HostObject().GetOrAddComponent<TouchProviderView>();
+}
+
+Task<Ref<IEpisodeView>> EpisodeViewFactory::Create(SharedEpisodeSettings episodeSettings)
+{
+    DestroyCurrent();
+
+    const std::string name = _addresses.PrefabName(*episodeSettings);
+    const Ref<Template> source = _assets.GetAsset<Template>(name);
+    if (!source || !source->Root().GetComponent<IEpisodeView>())
+        throw KeyNotFound{fmt::format("No template \"{}\" with an EpisodeView is loaded", name)};
+
+    const Ref<Node> root = _container.Instantiate(source->Root());
+    _current = root->GetComponent<IEpisodeView>();
+    SetUpBackground(*root);
+    co_return _current;
+}
+
+void EpisodeViewFactory::DestroyCurrent()
+{
+    if (const Ref<IEpisodeView> old = std::exchange(_current, nullptr))
+    {
+        // It lasts until this frame has been drawn, and its props would stand on the new ground.
+        old->HostObject().SetActive(false);
+        old->HostObject().Destroy();
+    }
+}
+
+void EpisodeViewFactory::SetUpBackground(Node& root)
+{
+    root.GetOrAddComponent<EpisodeBack>();
+    _container.Inject(*root.GetComponent<TouchProviderView>());
+    _container.Inject(*root.GetComponent<EpisodeWrongTapDetector>());
+
+    SpriteRenderer& ground = *root.GetComponent<SpriteRenderer>();
+    ground.SetSortingLayer("Background");
+    ground.SetSortingOrder(-1);
+}
+}
