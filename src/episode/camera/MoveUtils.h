@@ -14,7 +14,8 @@ inline bool CanUseDesktopMouse(const Input& input)
 }
 
 /// Unlike std::clamp it allows bounds that cross, as they do around a map smaller than the view.
-constexpr float ClampLowerFirst(float value, float lower, float upper)
+template <class T>
+constexpr T ClampLowerFirst(T value, T lower, T upper)
 {
     return value < lower ? lower : std::min(value, upper);
 }
