@@ -120,6 +120,9 @@ Task<> ProducerControllerMoveToPoint::Release(int index, Ref<SearchedItemView> c
     const Vector2 point = _points.at(index);
     if (immediately)
     {
+        // A producer that is not empty yet looks as it did when the player left.
+        if (_view.Animator())
+            PlayFrom(*_view.Animator(), 1);
         copy->Transform().SetLocalPosition(point);
         Uncover(index);
     }
