@@ -21,19 +21,20 @@ constexpr int ParticleLayer = 1;
 /// World units a second, at a speed factor of 1.
 constexpr float BaseSpeed = 4;
 
-void PlayFrom(Animator& animator, float normalizedTime)
-{
-    animator.Play(TapState, TapLayer, normalizedTime);
-    if (HasAnimation(animator, ParticleState))
-        animator.Play(ParticleState, ParticleLayer, normalizedTime);
-}
-
 Task<> PlayTap(Ref<Animator> animator)
 {
     if (!animator)
         co_return;
-    PlayFrom(*animator, 0);
+    animator->Play(TapState, TapLayer);
+    if (HasAnimation(*animator, ParticleState))
+        animator->Play(ParticleState, ParticleLayer);
     co_await Delay(ClipDurationByAnimationName(*animator, TapState));
+}
+
+void SkipToEndOfTap(const Ref<Animator>& animator)
+{
+    if (animator)
+        animator->Play(TapState, TapLayer, 1);
 }
 
 /// Freezes the producer as "Tap" leaves it. From then on its animator no longer has a hold on the item.
@@ -41,7 +42,11 @@ void LeaveOpen(const Ref<Animator>& animator)
 {
     if (!animator)
         return;
-    PlayFrom(*animator, 1);
+    SkipToEndOfTap(animator);
+
+    // Or the particles would hang in the air.
+    if (animator->CurrentState(ParticleLayer).Name == ParticleState)
+        animator->Play(ParticleState, ParticleLayer, 1);
     animator->SetEnabled(false);
 }
 }
@@ -121,8 +126,7 @@ Task<> ProducerControllerMoveToPoint::Release(int index, Ref<SearchedItemView> c
     if (immediately)
     {
         // A producer that is not empty yet looks as it did when the player left.
-        if (_view.Animator())
-            PlayFrom(*_view.Animator(), 1);
+        SkipToEndOfTap(_view.Animator());
         copy->Transform().SetLocalPosition(point);
         Uncover(index);
     }

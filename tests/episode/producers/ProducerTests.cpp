@@ -38,6 +38,7 @@ TEST_F(Producers, OpenOnATapAndStayOpenOnTheNextVisit)
     Relaunch();
     EXPECT_TRUE(IsReleased(0));
     EXPECT_THAT(View(0).Position(), IsAbout(Vector2{0, 2}));
+    EXPECT_EQ(Box().GetComponent<Animator>()->CurrentState(1).Name, "");
     TapAt({0, 2});
     EXPECT_TRUE(IsFlying(0));
 
