@@ -18,12 +18,13 @@ public:
     ComponentPool& operator=(const ComponentPool&) = delete;
     ~ComponentPool() { Clear(); }
 
-    /// The view that has waited longest, or a new one, switched on.
+    /// The view that has waited longest, or a new one, switched on. Empty when none can be made.
     Ref<T> Rent()
     {
         std::erase_if(_waiting, [](const Ref<T>& view) { return !view; });
         const Ref<T> view = _waiting.empty() ? _create() : TakeFirst();
-        view->HostObject().SetActive(true);
+        if (view)
+            view->HostObject().SetActive(true);
         return view;
     }
 

@@ -41,6 +41,11 @@ TEST_F(ComponentPoolTest, ForgetsViewsThatWentWithTheirScene)
     EXPECT_TRUE(Pool.Rent()->IsRunning());
 }
 
+TEST_F(ComponentPoolTest, GivesNothingWhenNoneCanBeMade)
+{
+    EXPECT_FALSE(ComponentPool<Marker>{[] { return Ref<Marker>{}; }}.Rent());
+}
+
 TEST_F(ComponentPoolTest, ClearDestroysOnlyTheWaitingViews)
 {
     const Ref<Marker> rented = Pool.Rent();
