@@ -1,0 +1,80 @@
+#include "lobby/navigation/screens/LobbyScreenPresenters.h"
+
+#include "lobby/chapters/LobbySeasonsAttractor.h"
+#include "lobby/chapters/LobbySeasonsEntryPoint.h"
+#include "lobby/map/LobbyCharactersEntryPoint.h"
+#include "lobby/ports/IDialogueLobbySceneLauncher.h"
+#include "lobby/ports/ScreenContents.h"
+#include "lobby/ports/Tutorials.h"
+
+namespace Vasker::Lobby
+{
+LobbyHomeScreenPresenter::LobbyHomeScreenPresenter(Ref<ILobbyHomeScreenView> view,
+                                                   std::shared_ptr<ILobbyHomeScreenModel> model,
+                                                   ILobbySeasonsEntryPoint& seasons,
+                                                   ILobbyCharactersEntryPoint& characters,
+                                                   IDialogueLobbySceneLauncher* dialogues,
+                                                   ITutorialLobbyLauncher* tutorials, ILobbySeasonsAttractor& attractor)
+    : LobbyScreenPresenter{std::move(view), std::move(model)}, _seasons{seasons}, _characters{characters},
+      _dialogues{dialogues}, _tutorials{tutorials}, _attractor{attractor}
+{
+}
+
+void LobbyHomeScreenPresenter::OnCreate()
+{
+    _seasons.Initialize(View->Root().Transform());
+    _characters.Initialize(*View);
+}
+
+void LobbyHomeScreenPresenter::OnClosed()
+{
+    _attractor.ForceHideAttraction();
+}
+
+Task<> LobbyHomeScreenPresenter::PlayFeaturesAsync()
+{
+    if (_dialogues)
+        co_await _dialogues->TryPlay();
+    if (_tutorials)
+        co_await _tutorials->TryLaunch();
+    _attractor.TryAttract();
+}
+
+LobbyShopScreenPresenter::LobbyShopScreenPresenter(Ref<ILobbyShopScreenView> view,
+                                                   std::shared_ptr<ILobbyShopScreenModel> model,
+                                                   IShopContentFactory* contentFactory)
+    : LobbyScreenPresenter{std::move(view), std::move(model)}, _contentFactory{contentFactory}
+{
+}
+
+void LobbyShopScreenPresenter::OnCreate()
+{
+    if (_contentFactory)
+        _contentFactory->Create(View->Root().Transform());
+}
+
+LobbyCollectionScreenPresenter::LobbyCollectionScreenPresenter(Ref<ILobbyCollectionScreenView> view,
+                                                               std::shared_ptr<ILobbyCollectionScreenModel> model)
+    : LobbyScreenPresenter{std::move(view), std::move(model)}
+{
+}
+
+void LobbyCollectionScreenPresenter::OnOpen()
+{
+    if (const auto collections = View->SceneObject().GetComponent<ICollectionsView>())
+        collections->OnOpening();
+}
+
+LobbyDiaryScreenPresenter::LobbyDiaryScreenPresenter(Ref<ILobbyDiaryScreenView> view,
+                                                     std::shared_ptr<ILobbyDiaryScreenModel> model,
+                                                     IDiaryContentFactory* contentFactory)
+    : LobbyScreenPresenter{std::move(view), std::move(model)}, _contentFactory{contentFactory}
+{
+}
+
+void LobbyDiaryScreenPresenter::OnCreate()
+{
+    if (_contentFactory)
+        _contentFactory->Create(View->SceneObject());
+}
+}
