@@ -52,6 +52,15 @@ void Engine::RunFrame()
     const Seconds elapsed = _device.Clock().WaitForFrame(_targetFrameRate);
     _device.Poll();
     _frames->RunFrame(elapsed);
+    if (_failure && IsQuitRequested())
+        std::rethrow_exception(_failure);
+}
+
+void Engine::Fail(std::exception_ptr reason)
+{
+    if (!_failure)
+        _failure = std::move(reason);
+    _lifecycle->RequestQuit();
 }
 
 Observable<bool> Engine::FocusChanged() const

@@ -4,6 +4,7 @@
 #include "engine/reactive/Observable.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     /// Ends the scenes first, while every system still works.
     ~Engine();
 
-    /// Waits for the device's next frame and runs it.
+    /// Waits for the device's next frame and runs it. Throws only what Fail was given.
     void RunFrame();
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
@@ -57,6 +58,11 @@ public:
 
     /// True from Quitting on: whoever runs the frames stops.
     bool IsQuitRequested() const;
+
+    /// For a game that cannot go on. It quits at the end of the frame as if the player had, and RunFrame then throws
+    /// `reason`. The first reason counts.
+    void Fail(std::exception_ptr reason);
+    bool HasFailed() const { return _failure != nullptr; }
 
     IDevice& Device() const { return _device; }
     FrameLoop& Frames() const { return *_frames; }
@@ -73,6 +79,7 @@ public:
 private:
     IDevice& _device;
     int _targetFrameRate = 60;
+    std::exception_ptr _failure;
     std::unique_ptr<FrameLoop> _frames;
     std::unique_ptr<Random> _chance;
     std::unique_ptr<TweenRunner> _tweens;

@@ -53,6 +53,8 @@ Json Commands::Run(std::string_view line)
     }
     catch (...)
     {
+        if (_engine.HasFailed())
+            throw;
         return Json{Json::Members{{"error", Json{MessageOf(std::current_exception())}}}};
     }
 }

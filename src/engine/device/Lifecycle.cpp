@@ -50,7 +50,7 @@ void Lifecycle::NoticeFocus()
 
 void Lifecycle::NoticeQuit()
 {
-    if (_isQuitRequested || !_device.IsQuitRequested())
+    if (_isQuitRequested || !(_wantsToQuit || _device.IsQuitRequested()))
         return;
     _isQuitRequested = true;
     _quitting.OnNext();

@@ -19,6 +19,8 @@ public:
     Observable<bool> FocusChanged() const;
     Observable<> Quitting() const;
     Observable<> AboutToFlush() const;
+    /// By the game itself.
+    void RequestQuit() { _wantsToQuit = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
 private:
@@ -28,6 +30,7 @@ private:
 
     IDevice& _device;
     bool _hasFocus = true;
+    bool _wantsToQuit = false;
     bool _isQuitRequested = false;
     Subject<bool> _focusChanged;
     Subject<> _quitting;
