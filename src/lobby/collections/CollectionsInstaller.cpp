@@ -1,0 +1,24 @@
+#include "lobby/collections/CollectionsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "lobby/collections/CollectionItemDataProvider.h"
+#include "lobby/collections/CollectionItemsAssetsManagement.h"
+#include "lobby/collections/CollectionsReceiver.h"
+#include "lobby/collections/CollectionsUserModelEntryPoint.h"
+
+namespace Vasker::Lobby
+{
+void CollectionsInstaller::InstallBindings(Container& container)
+{
+    container.Bind<CollectionItemDataProvider, ICollectionItemDataProvider>();
+    container
+        .Bind<CollectionItemsAssetsManagement, ILobbyFeatureAssetLoader, IGameSceneFeatureAssetLoader,
+              ICollectionItemsSpriteProvider>()
+        .Eager();
+    container.Bind<CollectionsReceiver, ICollectionsReceiver>().Eager();
+    container
+        .Bind<CollectionsUserModelEntryPoint, ITabFeatureRewardIsReadyProvider<LobbyCollectionTabFeature>,
+              ITabFeatureRewardIsReadyProvider<>, IFeatureRewardIsReadyProvider>()
+        .Eager();
+}
+}
