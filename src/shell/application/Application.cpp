@@ -4,22 +4,24 @@
 #include "engine/device/Device.h"
 #include "engine/di/EngineInstaller.h"
 #include "engine/di/SceneContainers.h"
+#include "shell/scenes/SceneLoader.h"
 
 namespace Vasker::Shell
 {
 namespace
 {
-CatalogueOptions ContentOf(const IDevice& device, const Settings& settings)
+CatalogueOptions ContentOf(const IDevice& device, const Settings& settings, const std::string& contentFolder)
 {
     const std::string dataFolder = device.DataFolderPath();
-    return {.ContentFolder = PackedContentFolder(),
+    return {.ContentFolder = contentFolder,
             .CacheFolder = dataFolder.empty() ? "" : dataFolder + "/cache",
             .RemoteUrl = settings.ContentUrl};
 }
 }
 
-Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed)
-    : _engine{device, {.Seed = seed, .Content = ContentOf(device, settings)}}
+Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed,
+                         const std::string& contentFolder)
+    : _engine{device, {.Seed = seed, .Content = ContentOf(device, settings, contentFolder)}}
 {
     const auto installProject = [&](Container& project) {
         InstallEngine(project, _engine);
@@ -27,6 +29,6 @@ Application::Application(IDevice& device, const Settings& settings, std::uint32_
     };
     Compose(_engine.Scenes(),
             {.ProjectContext = &_engine.Assets().RequiredPrefab("ProjectContext"), .Project = installProject});
-    _engine.Assets().OpenScene("Initial");
+    _engine.Assets().OpenScene(SceneNames::Initial);
 }
 }

@@ -9,8 +9,9 @@ namespace Vasker::Shell
 class Application
 {
 public:
-    /// Throws when the game cannot start.
-    Application(IDevice& device, const Settings& settings, std::uint32_t seed);
+    /// Throws when the game cannot start. So does a later frame, if the lobby cannot be reached.
+    Application(IDevice& device, const Settings& settings, std::uint32_t seed,
+                const std::string& contentFolder = PackedContentFolder());
 
     Vasker::Engine::Engine& Runtime() { return _engine; }
 

@@ -9,8 +9,17 @@
 #include "data/sheets/SheetDataOrderedInstaller.h"
 #include "engine/di/InstallerComponent.h"
 #include "engine/scene/TypeRegistry.h"
+#include "episode/camera/CameraInstallers.h"
 #include "episode/start/GameCoreInstallers.h"
-#include "shell/Prelude.h"
+#include "lobby/alerts/UINavigationButtonAlertViewFactory.h"
+#include "lobby/chapters/SeasonsUnlocker.h"
+#include "lobby/characters/CharactersCommonInstaller.h"
+#include "lobby/collections/CollectionsInstaller.h"
+#include "lobby/splash/ClusterArtInstaller.h"
+#include "shell/audio/AudioInstaller.h"
+#include "shell/composition/InfrastructureInstaller.h"
+#include "shell/scenes/ScenesCanvasCameraSetup.h"
+#include "windows/gift/GiftInstaller.h"
 
 namespace Vasker::Shell
 {
@@ -25,15 +34,25 @@ class CommonInstaller final : public InstallerComponent
     void InstallBindings(Container& container) override
     {
         SheetDataOrderedInstaller::InstallBindings(container);
+        InfrastructureInstaller::InstallBindings(container);
         UserDataInstaller::InstallBindings(container);
         ContentDownloaderInstaller::InstallBindings(container);
         AssetsManagementInstaller::InstallBindings(container, {});
         MessageInstaller::InstallBindings(container);
         LocalSettingsInstaller::InstallBindings(container);
+        CameraInstallerProjectContext::InstallBindings(container);
         GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);
+        AudioInstaller::InstallBindings(container);
         LoggerInstaller::InstallBindings(container);
+        GiftInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
+        CharactersCommonInstaller::InstallBindings(container);
+        CollectionsInstaller::InstallBindings(container);
+        container.Bind<UINavigationButtonAlertViewFactory, IUINavigationButtonAlertViewFactory>();
+        container.Bind<ScenesCanvasCameraSetup>().Eager();
+        container.Bind<SeasonsUnlocker, ISeasonsUnlocker>();
+        ClusterArtInstaller::InstallBindings(container);
     }
 };
 

@@ -1,0 +1,40 @@
+#include "shell/preloading/GameConcreteEpisodeLoader.h"
+
+#include "assets/provider/AssetsProviderExtensions.h"
+#include "engine/async/WhenAll.h"
+
+namespace Vasker::Shell
+{
+GameConcreteEpisodeLoader::GameConcreteEpisodeLoader(IAssetsProvider& assets, const IEpisodeAddressProvider& addresses,
+                                                     const IEpisodeConfigFactory& configs,
+                                                     std::vector<IGameSceneFeatureAssetLoader*> features)
+    : _assets{assets}, _addresses{addresses}, _configs{configs}, _features{std::move(features)}
+{
+}
+
+Task<> GameConcreteEpisodeLoader::Preload(SharedEpisodeSettings settings)
+{
+    std::vector<Task<>> loads;
+    loads.push_back(PreloadEpisode(settings));
+    for (IGameSceneFeatureAssetLoader* feature : _features)
+        loads.push_back(feature->Preload(settings));
+    return WhenAll(std::move(loads));
+}
+
+Task<> GameConcreteEpisodeLoader::PreloadEpisode(SharedEpisodeSettings settings)
+{
+    const std::string address = _addresses.FullAddress(*settings);
+    co_await PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(address, AssetType::SceneObject));
+
+    const std::string name = _addresses.PrefabName(*settings);
+    if (!_assets.HasAsset<Template>(name))
+        throw std::runtime_error{"The template \"" + address + "\" could not be loaded"};
+
+    // One preload each, so that a missing icon does not take the others with it.
+    std::vector<Task<>> icons;
+    Node& root = _assets.GetAsset<Template>(name)->Root();
+    for (const std::string& id : _configs.CreateFromEpisodePrefab(root)->AllSearchedItemIDs())
+        icons.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
+    co_await WhenAll(std::move(icons));
+}
+}

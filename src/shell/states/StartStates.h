@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/phases/InitializationService.h"
+#include "core/states/GameStateMachine.h"
+#include "engine/Engine.h"
+#include "shell/ports/DeveloperMode.h"
+#include "shell/preloading/CommonAssetsLoader.h"
+#include "shell/scenes/LoaderOverlayService.h"
+#include "shell/scenes/SceneLoader.h"
+
+namespace Vasker::Shell
+{
+/// Shows the developer's panel over the first scene, and starts the game once that is applied.
+class DebugModeState final : public IGameState
+{
+public:
+    DebugModeState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, ILoaderOverlayService& overlay,
+                   ISceneLoader& sceneLoader, IInitializationService& phases,
+                   IDebugSettingsPresenterFactory* presenters);
+
+    void Enter() override;
+    void Exit() override { _applied.Dispose(); }
+
+private:
+    Task<> ShowPanel();
+    void GoOn();
+
+    IGameStateMachine& _machine;
+    Vasker::Engine::Engine& _engine;
+    ILoaderOverlayService& _overlay;
+    ISceneLoader& _sceneLoader;
+    IInitializationService& _phases;
+    IDebugSettingsPresenterFactory* _presenters;
+    std::unique_ptr<IDebugSettingsPresenter> _presenter;
+    Subscription _applied;
+    CompositeDisposable _flows;
+};
+
+/// Loads what every scene needs. The loader stays up.
+class BootstrapState final : public IGameState
+{
+public:
+    BootstrapState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, ILoaderOverlayService& overlay,
+                   ICommonAssetsLoader& assets, IInitializationService& phases);
+
+    void Enter() override;
+    void Exit() override {}
+
+private:
+    Task<> Preload();
+
+    IGameStateMachine& _machine;
+    Vasker::Engine::Engine& _engine;
+    ILoaderOverlayService& _overlay;
+    ICommonAssetsLoader& _assets;
+    IInitializationService& _phases;
+    CompositeDisposable _flows;
+};
+
+/// Base of the states that lead straight on to the lobby.
+class LobbyBoundState : public IGameState
+{
+public:
+    explicit LobbyBoundState(IGameStateMachine& machine) : _machine{machine} {}
+
+    void Enter() final;
+    void Exit() final {}
+
+private:
+    IGameStateMachine& _machine;
+};
+
+class DefineFirstProdSceneState final : public LobbyBoundState
+{
+public:
+    using LobbyBoundState::LobbyBoundState;
+};
+
+/// Nothing enters it: the saved game is loaded before any state.
+class LoadProgressState final : public LobbyBoundState
+{
+public:
+    using LobbyBoundState::LobbyBoundState;
+};
+}
