@@ -1,19 +1,13 @@
 #pragma once
 
-#include "engine/device/simulated/SimulatedDevice.h"
 #include "playtest/Arguments.h"
+#include "playtest/Player.h"
 #include "playtest/SceneReport.h"
 
 #include <iosfwd>
 
 namespace Vasker::Playtest
 {
-enum class PointerKind
-{
-    Mouse,
-    Finger
-};
-
 /// Plays a game on the simulated device by lines of text. Their coordinates are pixels from the top left.
 class Commands
 {
@@ -22,7 +16,7 @@ public:
 
     Commands(Vasker::Engine::Engine& engine, SimulatedDevice& device, PointerKind pointer);
 
-    /// A command that is malformed does nothing, and its answer says why.
+    /// A command that is malformed does nothing, and its answer says why. Throws when the game cannot go on.
     Json Run(std::string_view line);
 
     /// Answers each line of `input` with one of `output`, and quits the game if the input has not.

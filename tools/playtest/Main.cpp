@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "playtest/Commands.h"
+#include "playtest/Playthrough.h"
 #include "shell/application/Application.h"
 #include "shell/application/LaunchOptions.h"
 
@@ -12,14 +13,28 @@ namespace Vasker::Playtest
 {
 namespace
 {
-void Serve(const Shell::LaunchOptions& options, PointerKind pointer)
+struct Options : Shell::LaunchOptions
 {
+    bool IsTouch = false;
+    bool PlaysByItself = false;
+    std::string ShotsFolder;
+};
+
+void Run(const Options& options)
+{
+    const PointerKind pointer = options.IsTouch ? PointerKind::Finger : PointerKind::Mouse;
     const Shell::Settings settings = Shell::Settings::Load(options.SettingsFile);
     std::optional<TemporaryFolder> temporary;
     SimulatedDevice device{options.ScreenSize,
                            options.DataFolder.empty() ? temporary.emplace().Path().string() : options.DataFolder};
     Shell::Application game{device, settings, options.Seed};
-    Commands{game.Runtime(), device, pointer}.Serve(std::cin, std::cout);
+    Commands commands{game.Runtime(), device, pointer};
+    if (!options.PlaysByItself)
+        return commands.Serve(std::cin, std::cout);
+
+    Player player{game.Runtime(), device, pointer};
+    Playthrough{player, options.ShotsFolder}.Run();
+    commands.Run("quit");
 }
 }
 }
@@ -28,13 +43,15 @@ int main(int argc, char** argv)
 {
     using namespace Vasker::Playtest;
 
-    Vasker::Shell::LaunchOptions options;
-    bool isTouch = false;
+    Options options;
     CLI::App commandLine{"Plays the real game on a simulated device, by commands from standard input."};
     options.DeclareIn(commandLine);
-    commandLine.add_flag("--touch", isTouch, "The pointer is a finger, not a mouse");
+    commandLine.add_flag("--touch", options.IsTouch, "The pointer is a finger, not a mouse");
+    CLI::Option* play = commandLine.add_flag("--play", options.PlaysByItself,
+                                             "Plays all of the game by itself, and fails if stuck or on an error");
+    commandLine.add_option("--shots", options.ShotsFolder, "A folder for pictures of what it sees")->needs(play);
     commandLine.footer(Commands::Help);
     CLI11_PARSE(commandLine, argc, argv);
 
-    return ExitCodeOf([&] { Serve(options, isTouch ? PointerKind::Finger : PointerKind::Mouse); });
+    return ExitCodeOf([&] { Run(options); });
 }

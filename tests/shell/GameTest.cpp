@@ -1,0 +1,78 @@
+#include "shell/GameTest.h"
+
+#include "data/progress/GameProgressUserModel.h"
+#include "data/saving/IUserDataProvider.h"
+#include "episode/hud/ButtonGameBackToLobby.h"
+#include "lobby/splash/ClusterArtMomentPolicy.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/SceneTransition.h"
+
+namespace Vasker::Shell
+{
+GameTest::Launch::Launch(const std::string& save, const std::string& content, Playtest::PointerKind pointer,
+                         Vector2Int size)
+    : Device{size, save}, Game{Device, Settings::Load({}), 1, content}, Me{Game.Runtime(), Device, pointer}
+{
+}
+
+GameTest::~GameTest()
+{
+    _run.reset();
+    EXPECT_THAT(Errors.Take(), testing::IsEmpty());
+}
+
+void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
+{
+    _run.emplace(_folder.Path() / "save", _content, pointer, screenSize);
+    Me().WaitFor("the lobby", [this] { return Me().SceneName() == SceneNames::Lobby; });
+    WaitForArrival();
+}
+
+void GameTest::Kill()
+{
+    Device().Flush();
+    const std::string onDisk = _folder.Read("save/preferences.json");
+    _run.reset();
+    _folder.Write("save/preferences.json", onDisk);
+}
+
+void GameTest::LoseBundle(std::string_view name)
+{
+    // A bundle's file is its name, a dot and a hash.
+    const auto isLost = [name](const std::string& file) { return file.substr(0, file.find('.')) == name; };
+    _content = _folder.Path() / "content";
+    std::filesystem::create_directory(_content);
+    for (const auto& entry : std::filesystem::directory_iterator{PackedContentFolder()})
+    {
+        if (!isLost(entry.path().filename()))
+            std::filesystem::create_symlink(entry, _content / entry.path().filename());
+    }
+}
+
+void GameTest::SkipTo(int episode)
+{
+    GameProgressUserModel& progress = *Service<IUserDataProvider<GameProgressUserModel>>().Data();
+    const auto chapter = progress.GetOrUnlockSeasonUserModel(GameModeType::Classic, "market");
+    while (chapter->EpisodeNumber() < episode)
+        chapter->CompleteEpisode();
+    Service<IOneTimeEventsProvider>().Complete(MessageClusterArtPassed{1});
+}
+
+void GameTest::Play(int episode)
+{
+    SkipTo(episode);
+    Map().PressPlay("market");
+    Me().WaitFor("the field", [this] { return Searcher().IsFieldOpen(); });
+}
+
+void GameTest::Leave()
+{
+    Me().Press(&Me().Find<ButtonGameBackToLobby>()->HostObject());
+    WaitForArrival();
+}
+
+void GameTest::WaitForArrival()
+{
+    Me().WaitFor("the loader to go", [this] { return !Service<SceneTransition>().IsUnderWay(); });
+}
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/messages/MessageBroker.h"
+#include "engine/device/storage/TemporaryFolder.h"
+#include "playtest/MapReader.h"
+#include "playtest/Searcher.h"
+#include "shell/application/Application.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Vasker::Shell
+{
+/// The whole game with its real content, played by pointer. A test fails on any error that it does not take.
+class GameTest : public testing::Test
+{
+protected:
+    ~GameTest() override;
+
+    /// Starts the game, or quits it and starts it again on the same save, and waits for the lobby.
+    void Start(Playtest::PointerKind pointer = Playtest::PointerKind::Mouse, Vector2Int screenSize = {540, 960});
+
+    /// Ends it as a kill would: only what has reached the disk is left.
+    void Kill();
+
+    /// The next Start finds no such bundle among the content.
+    void LoseBundle(std::string_view name);
+
+    /// Moves the first chapter's progress on to that episode, and past its splash.
+    void SkipTo(int episode);
+
+    /// From the lobby, until the field takes taps.
+    void Play(int episode);
+
+    /// By the home button.
+    void Leave();
+
+    /// Until the loader has gone.
+    void WaitForArrival();
+
+    Playtest::Player& Me() { return _run->Me; }
+    Playtest::Searcher Searcher() { return Playtest::Searcher{Me()}; }
+    Playtest::MapReader Map() { return Playtest::MapReader{Me()}; }
+    SimulatedDevice& Device() { return _run->Device; }
+
+    template <class T>
+    T& Service()
+    {
+        return Me().Service<T>();
+    }
+
+    /// Counts the messages of that type from now until the game ends.
+    template <class T>
+    const int& Count()
+    {
+        const auto count = std::make_shared<int>();
+        const auto messages = Service<IMessageBrokerService>().Receive<T>();
+        messages.Subscribe([count](const T&) { ++*count; }).AddTo(_run->Listening);
+        return *count;
+    }
+
+    LogCapture Errors{LogLevel::Error};
+
+private:
+    struct Launch
+    {
+        Launch(const std::string& save, const std::string& content, Playtest::PointerKind pointer, Vector2Int size);
+
+        SimulatedDevice Device;
+        Application Game;
+        Playtest::Player Me;
+        CompositeDisposable Listening;
+    };
+
+    TemporaryFolder _folder;
+    std::string _content = PackedContentFolder();
+    std::optional<Launch> _run;
+};
+}

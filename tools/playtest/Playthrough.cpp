@@ -1,0 +1,201 @@
+#include "playtest/Playthrough.h"
+
+#include "data/episodes/EpisodeDataProvider.h"
+#include "data/progress/GameProgressUserModel.h"
+#include "data/saving/IUserDataProvider.h"
+#include "engine/base/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "episode/hud/ButtonGameBackToLobby.h"
+#include "episode/start/IGameSceneEntryPoint.h"
+#include "lobby/splash/ClusterArtPresenter.h"
+#include "playtest/MapReader.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/SceneTransition.h"
+#include "windows/stack/IWindowsService.h"
+
+#include <filesystem>
+
+namespace Vasker::Playtest
+{
+using namespace Shell;
+
+namespace
+{
+/// After a chapter's story, these take turns without end.
+constexpr int StandardScenes = 2;
+
+/// Far more than all the content takes, so only a game that goes round in circles gets there.
+constexpr int MostSteps = 5000;
+
+/// For whatever has just come up to finish moving.
+constexpr Seconds Glance{0.7};
+}
+
+Playthrough::Playthrough(Player& player, std::string shotsFolder)
+    : _player{player}, _shotsFolder{std::move(shotsFolder)}
+{
+    if (!_shotsFolder.empty())
+        std::filesystem::create_directories(_shotsFolder);
+}
+
+void Playthrough::Run()
+{
+    const int errorsBefore = Log::ErrorCount();
+    for (int steps = 0; !_isDone; ++steps)
+    {
+        if (steps == MostSteps)
+            throw Stuck{"The game goes round in circles"};
+        _player.WaitFor("something to do", [this] { return Step(); });
+    }
+    if (Log::ErrorCount() > errorsBefore)
+        throw std::runtime_error{fmt::format("{} errors were logged", Log::ErrorCount() - errorsBefore)};
+}
+
+bool Playthrough::Step()
+{
+    if (_player.Service<SceneTransition>().IsUnderWay())
+        return false;
+    return PassSplash() || PressOnInWindow() || Search() || ChooseInLobby();
+}
+
+bool Playthrough::PassSplash()
+{
+    if (!_player.Find<ClusterArtViewRoot>())
+        return false;
+    _player.Wait(Glance);
+    Shoot(_player.Service<ILaunchedEpisodeModelProvider>().EpisodeModel()->EpisodeSettings()->SeasonID() + "-splash");
+    _player.Tap(_player.ScreenSize() * 0.5f);
+    _player.WaitFor("the splash to go", [this] { return !_player.Find<ClusterArtViewRoot>(); });
+    return true;
+}
+
+bool Playthrough::PressOnInWindow()
+{
+    const Ref<BaseWindow> window = _player.Service<IWindowsService>().TopmostWindow();
+    if (!window)
+        return false;
+    for (const Ref<Button>& button : window->HostObject().GetComponentsInChildren<Button>())
+    {
+        if (!_player.CanPress(button->HostObject()))
+            continue;
+        _player.Wait(Glance);
+        Shoot(_episodeName + "-" + window->HostObject().Name());
+        _player.Press(&button->HostObject());
+        return true;
+    }
+    return false;
+}
+
+bool Playthrough::Search()
+{
+    if (!_searcher.IsFieldOpen() || _searcher.ItemsLeft() == 0)
+        return false;
+
+    const IEpisodeSettings& episode =
+        *_player.Service<ILaunchedEpisodeModelProvider>().EpisodeModel()->EpisodeSettings();
+    if (!HasSceneLeft(
+            *_player.Service<ISeasonDataProvider>().GetSeasonData(episode.SeasonID(), episode.GameModeType())))
+    {
+        _player.Press(&_player.Find<ButtonGameBackToLobby>()->HostObject());
+        return true;
+    }
+
+    const std::string name = fmt::format("{}-{}", episode.SeasonID(), episode.EpisodeNumber());
+    if (std::exchange(_episodeName, name) != name)
+    {
+        Shoot(name);
+        TryTheCamera();
+    }
+    _searcher.FindOne();
+    if (_searcher.ItemsLeft() == 1)
+    {
+        _player.Wait(Glance / 2);
+        Shoot(name + "-nearly-done");
+    }
+    return true;
+}
+
+bool Playthrough::ChooseInLobby()
+{
+    if (_player.SceneName() != SceneNames::Lobby || !_player.Service<IWindowsService>().AllClosedAndNotOpening())
+        return false;
+
+    _player.Wait(Glance);
+    Shoot(_episodeName.empty() ? "lobby" : "lobby-after-" + _episodeName);
+    if (!std::exchange(_hasLookedAround, true))
+        LookAroundLobby();
+
+    if (const SheetRow<ISeasonData> chapter = NextChapter())
+        MapReader{_player}.PressPlay(chapter->ID());
+    else
+        _isDone = true;
+    return true;
+}
+
+void Playthrough::LookAroundLobby()
+{
+    MapReader map{_player};
+    for (const char* tab : {"Shop", "Collection", "Diary", "Home"})
+    {
+        map.PressTab(tab);
+        _player.Wait(Glance);
+        Shoot(fmt::format("tab-{}", tab));
+    }
+
+    const GameProgressUserModel& progress = *_player.Service<IUserDataProvider<GameProgressUserModel>>().Data();
+    for (const SheetRow<ISeasonData>& chapter : _player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
+    {
+        map.TapCharacter(chapter->Character());
+        _player.Wait(Glance);
+        Shoot("map-" + chapter->ID());
+        if (progress.IsSeasonUnlocked(GameModeType::Classic, chapter->ID()))
+            continue;
+
+        map.PressPlay(chapter->ID());
+        _player.Wait(Glance);
+        Shoot("locked-" + chapter->ID());
+        _player.PressBack();
+        _player.WaitFor("the locked chapter's window to close",
+                        [this] { return _player.Service<IWindowsService>().AllClosedAndNotOpening(); });
+    }
+}
+
+void Playthrough::TryTheCamera()
+{
+    const Vector2 middle = _player.ScreenSize() * 0.5f;
+    _player.Zoom(8);
+    _player.Fling(middle, middle * 1.3f);
+    _player.Wait(Glance);
+    _player.Zoom(-8);
+    _player.Wait(Glance * 3);
+}
+
+SheetRow<ISeasonData> Playthrough::NextChapter() const
+{
+    const GameProgressUserModel& progress = *_player.Service<IUserDataProvider<GameProgressUserModel>>().Data();
+    for (const SheetRow<ISeasonData>& chapter : _player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
+    {
+        if (chapter->Status() != SeasonStatus::InGame || !HasSceneLeft(*chapter))
+            continue;
+        if (!progress.IsSeasonUnlocked(GameModeType::Classic, chapter->ID()))
+            throw Stuck{fmt::format("The chapter \"{}\" never opened", chapter->ID())};
+        return chapter;
+    }
+    return nullptr;
+}
+
+bool Playthrough::HasSceneLeft(const ISeasonData& chapter) const
+{
+    const GameProgressUserModel& progress = *_player.Service<IUserDataProvider<GameProgressUserModel>>().Data();
+    return progress.GetCurrentLevelInSeason(GameModeType::Classic, chapter.ID()) <=
+           _player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(chapter.ID()) + StandardScenes;
+}
+
+void Playthrough::Shoot(const std::string& name)
+{
+    if (!_shotsFolder.empty() && _seen.insert(name).second)
+        WritePng(_player.Game().Rendering().Capture(),
+                 fmt::format("{}/{:03}-{}.png", _shotsFolder, _seen.size(), name));
+}
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/seasons/SeasonDataProvider.h"
+#include "playtest/Searcher.h"
+
+#include <set>
+
+namespace Vasker::Playtest
+{
+/// Plays everything that the game holds, from whatever its save has reached. At each step it looks at the screen and
+/// does what a player would do next, so it needs to know nothing of the order in which things come.
+class Playthrough
+{
+public:
+    /// With a folder, it leaves a picture there of each new thing that it sees.
+    explicit Playthrough(Player& player, std::string shotsFolder = {});
+
+    /// Throws Stuck, or says how many errors were logged.
+    void Run();
+
+private:
+    // Each deals with one thing that may be on the screen, and is false when that is not there.
+    bool PassSplash();
+    bool PressOnInWindow();
+    bool Search();
+    bool ChooseInLobby();
+
+    bool Step();
+    void LookAroundLobby();
+    void TryTheCamera();
+
+    /// The first that is open and has a scene left to play; null when there is none.
+    Data::SheetRow<Data::ISeasonData> NextChapter() const;
+    bool HasSceneLeft(const Data::ISeasonData& chapter) const;
+
+    /// Once for each name.
+    void Shoot(const std::string& name);
+
+    Player& _player;
+    Searcher _searcher{_player};
+    std::string _shotsFolder;
+    std::set<std::string> _seen;
+    std::string _episodeName;
+    bool _hasLookedAround = false;
+    bool _isDone = false;
+};
+}
