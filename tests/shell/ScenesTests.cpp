@@ -122,11 +122,10 @@ TEST_F(ScenesTest, ALobbyThatCannotBeLoadedEndsTheGame)
 {
     LoseBundle("lobby");
 
-    EXPECT_ANY_THROW(Start());
+    EXPECT_THAT([this] { Start(); }, ThrowsMessage<std::exception>(HasSubstr("content/lobby.")));
 
-    EXPECT_TRUE(Me().Game().HasFailed());
     EXPECT_TRUE(Me().Game().IsQuitRequested());
-    EXPECT_THAT(Errors.Take(), Contains(HasSubstr("lobby")));
+    EXPECT_THAT(Errors.Take(), Each(HasSubstr("Lobby")));
 }
 
 TEST_F(ScenesTest, AfterAKillTheSameItemsAreFoundAndTheSameProducersOpen)

@@ -1,4 +1,4 @@
-#include "engine/catalogue/Catalogue.h"
+#include "engine/scene/Template.h"
 #include "episode/ports/Launchers.h"
 #include "lobby/splash/ClusterArtPresenter.h"
 #include "shell/GameTest.h"

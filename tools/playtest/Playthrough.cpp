@@ -104,6 +104,7 @@ bool Playthrough::Search()
     const std::string name = fmt::format("{}-{}", episode.SeasonID(), episode.EpisodeNumber());
     if (std::exchange(_episodeName, name) != name)
     {
+        _player.Wait(Glance);
         Shoot(name);
         TryTheCamera();
     }
