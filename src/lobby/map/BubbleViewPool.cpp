@@ -1,12 +1,12 @@
 #include "lobby/map/BubbleViewPool.h"
 
-#include "engine/scene/Template.h"
+#include "assets/provider/AssetsProviderExtensions.h"
 
 namespace Vasker::Lobby
 {
 Ref<BubbleView> BubbleViewFactory::Create() const
 {
-    return _assets.GetAsset<Template>(ADDRESS_UI)->Root().GetComponent<BubbleView>();
+    return GetPrefab<BubbleView>(_assets, ADDRESS_UI);
 }
 
 BubbleViewPool::BubbleViewPool(const BubbleViewFactory& factory, Container& container)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/messages/MessageBroker.h"
+#include "data/badges/IFeatureRewardIsReadyProvider.h"
+#include "engine/di/SceneContainers.h"
+#include "episode/ports/Launchers.h"
+#include "lobby/chapters/SeasonLobbyPanelView.h"
+#include "lobby/navigation/LobbyFeaturesList.h"
+#include "lobby/ports/IDialogueLobbySceneLauncher.h"
+#include "lobby/ports/ScreenContents.h"
+#include "lobby/ports/Tutorials.h"
+#include "support/EngineTest.h"
+#include "support/Hand.h"
+
+namespace Vasker::Lobby
+{
+using Lines = std::vector<std::string>;
+
+/// The features around the lobby. It notes what is asked of them.
+struct Neighbours final : IEpisodeLauncher,
+                          IDialogueLobbySceneLauncher,
+                          ITutorialLobbyLauncher,
+                          ITutorialHandFactory,
+                          IShopContentFactory,
+                          IDiaryContentFactory,
+                          ITabFeatureRewardIsReadyProvider<LobbyCollectionTabFeature>
+{
+    void LaunchSeason(GameModeType, const std::string& season) override { Calls.push_back("launch " + season); }
+    void LaunchSeasonInSameScene(GameModeType, const std::string&) override { FAIL(); }
+
+    // Each takes a tenth of a second.
+    Task<> TryPlay() override;
+    Task<> TryLaunch(CancellationToken) override;
+    Task<bool> TryLaunchStandardEpisodeLesson(CancellationToken) override;
+
+    Ref<Node> CreateHandCopy(RectTransform& parent, float angle) override;
+    void Create(Node& root) override { Calls.push_back("fill " + root.Name()); }
+    ReadOnlyReactiveProperty<bool> IsAnyRewardReadyToClaim() const override { return IsRewardReady; }
+
+    Lines TakeCalls() { return std::exchange(Calls, {}); }
+
+    Lines Calls;
+    bool DialogueFails = false;
+    bool IsStandardLessonDue = true;
+    Ref<Node> TappingHand;
+    ReactiveProperty<bool> IsRewardReady;
+};
+
+/// The lobby's services on the game's own templates, with tables of their own: two episodes in the first chapter, one
+/// in each other, and the last chapter not ready.
+class LobbyTest : public EngineTest
+{
+protected:
+    LobbyTest();
+    ~LobbyTest() override;
+
+    /// Opens the scene anew, with those chapters unlocked too.
+    void Enter(const Lines& unlocked = {});
+    void Leave() { OpenScene("<Scene/>"); }
+    void CompleteEpisodes(const std::string& season, int count);
+
+    template <class T>
+    T& Service() const
+    {
+        return SceneContainers::Of(ActiveScene()).Resolve<T>();
+    }
+
+    /// The first active one.
+    template <class T>
+    Ref<T> Shown() const
+    {
+        return ActiveScene().FindComponent<T>();
+    }
+
+    /// By its path from the canvas.
+    Ref<Node> Hud(std::string_view path) const;
+    Ref<ISeasonLobbyPanelView> Panel(const std::string& season) const;
+    Rect OnScreen(const Node& node) const;
+
+    void Tap(Node& node) { Finger.Tap(Hand::At(&node)); }
+    void TapTab(LobbyFeatureType feature);
+    void ScrollTo(const std::string& season);
+    void PressPlay(const std::string& season);
+
+    Neighbours Around;
+    Hand Finger{Device};
+
+private:
+    void InstallProject(Container& project);
+    void LoadAssets();
+};
+}
