@@ -18,6 +18,9 @@ constexpr int MostDrags = 12;
 /// As a fraction of the screen's height.
 constexpr float LongestDrag = 0.3f;
 
+/// For the map to come to rest after it was pulled past an end.
+constexpr Seconds SpringBack{1.0};
+
 template <class View>
 Ref<View> Require(const Player& player, std::string_view name, auto nameOf)
 {
@@ -56,6 +59,7 @@ void MapReader::ScrollToAndPress(Node& node)
     const auto distance = [&] { return middle.y - _player.CentreOf(node).y; };
     for (int drags = 0; drags < MostDrags && (!_player.CanPress(node) || std::abs(distance()) > longest); ++drags)
         _player.Drag(middle, middle + Vector2{0, std::clamp(distance(), -longest, longest)});
+    _player.Wait(SpringBack);
     _player.Press(&node);
 }
 }
