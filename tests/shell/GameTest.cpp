@@ -11,7 +11,7 @@ namespace Vasker::Shell
 {
 GameTest::Launch::Launch(const std::string& save, const std::string& content, Playtest::PointerKind pointer,
                          Vector2Int size)
-    : Device{size, save}, Game{Device, Settings::Load({}), 1, content}, Me{Game.Runtime(), Device, pointer}
+    : Device{size, save}, Game{Device, Settings::Load({}), 1, content}, Me{Game.Runtime(), Device.Input(), pointer}
 {
 }
 

@@ -1,3 +1,5 @@
+#include "GameBench.h"
+#include "GameRun.h"
 #include "SpritesBench.h"
 #include "engine/base/Log.h"
 
@@ -14,9 +16,14 @@ int main(int argc, char** argv)
     CLI::App* sprites = app.add_subcommand("sprites", "Moving sprites over a background, against a bare GL loop");
     sprites->add_option("N", count, "How many sprites")->required()->check(CLI::Range(0, 1'000'000));
     sprites->add_option("FRAMES", frames, "How many frames to time")->required()->check(CLI::Range(1, 1'000'000));
+    const CLI::App* game = app.add_subcommand("game", "The start, the lobby and the fullest episode, against a bare window");
+    const CLI::App* run = app.add_subcommand(Vasker::Bench::GameRunCommand)->group("");
     CLI11_PARSE(app, argc, argv);
 
     return Vasker::Engine::ExitCodeOf([&] {
+        if (*game || *run)
+            return fmt::print("{}\n", (*game ? Vasker::Bench::RunGameBench() : Vasker::Bench::RunGame()).Text());
+
         const auto result = Vasker::Bench::RunSpritesBench(count, frames);
         fmt::print(R"({{"medianMs": {:.3f}, "bareMedianMs": {:.3f}, "logicMs": {:.3f}, "drawCalls": {}}})"
                    "\n",

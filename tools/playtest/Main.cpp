@@ -32,7 +32,7 @@ void Run(const Options& options)
     if (!options.PlaysByItself)
         return commands.Serve(std::cin, std::cout);
 
-    Player player{game.Runtime(), device, pointer};
+    Player player{game.Runtime(), device.Input(), pointer};
     Playthrough{player, options.ShotsFolder}.Run();
     commands.Run("quit");
 }

@@ -18,10 +18,10 @@ constexpr int StrokeFrames = 8;
 constexpr float PinchStep = 10;
 }
 
-Player::Player(Vasker::Engine::Engine& engine, SimulatedDevice& device, PointerKind pointer)
-    : _engine{engine}, _device{device}, _pointer{pointer == PointerKind::Mouse ? MousePointer : 0}
+Player::Player(Vasker::Engine::Engine& engine, SimulatedInput& input, PointerKind pointer)
+    : _engine{engine}, _input{input}, _pointer{pointer == PointerKind::Mouse ? MousePointer : 0}
 {
-    device.Input().SetHasMouse(pointer == PointerKind::Mouse);
+    _input.SetHasMouse(pointer == PointerKind::Mouse);
 }
 
 Vector2 Player::CentreOf(const Node& node) const
@@ -54,7 +54,7 @@ void Player::WaitFor(std::string_view what, const std::function<bool()>& hasCome
 
 void Player::Tap(Vector2 point)
 {
-    _device.Input().Tap(point, _pointer);
+    _input.Tap(point, _pointer);
     _engine.RunFrame();
     _engine.RunFrame();
 }
@@ -77,13 +77,12 @@ void Player::Fling(Vector2 from, Vector2 to)
 
 void Player::Zoom(int steps)
 {
-    SimulatedInput& input = _device.Input();
     const float direction = steps > 0 ? 1 : -1;
     if (_pointer == MousePointer)
     {
         for (int step = 0; step < std::abs(steps); ++step)
         {
-            input.Wheel(direction);
+            _input.Wheel(direction);
             _engine.RunFrame();
         }
         return;
@@ -91,38 +90,38 @@ void Player::Zoom(int steps)
 
     const Vector2 middle = ScreenSize() * 0.5f;
     Vector2 reach{0, PinchStep * (steps > 0 ? 3 : 3 - steps)};
-    input.Down(middle - reach, 0);
-    input.Down(middle + reach, 1);
+    _input.Down(middle - reach, 0);
+    _input.Down(middle + reach, 1);
     _engine.RunFrame();
     for (int step = 0; step < std::abs(steps); ++step)
     {
         reach.y += PinchStep * direction;
-        input.Move(middle - reach, 0);
-        input.Move(middle + reach, 1);
+        _input.Move(middle - reach, 0);
+        _input.Move(middle + reach, 1);
         _engine.RunFrame();
     }
-    input.Up(0);
-    input.Up(1);
+    _input.Up(0);
+    _input.Up(1);
     _engine.RunFrame();
 }
 
 void Player::PressBack()
 {
-    _device.Input().Back();
+    _input.Back();
     _engine.RunFrame();
 }
 
 void Player::Stroke(Vector2 from, Vector2 to, Seconds rest)
 {
-    _device.Input().Down(from, _pointer);
+    _input.Down(from, _pointer);
     _engine.RunFrame();
     for (int frame = 1; frame <= StrokeFrames; ++frame)
     {
-        _device.Input().Move(from + (to - from) * (static_cast<float>(frame) / StrokeFrames), _pointer);
+        _input.Move(from + (to - from) * (static_cast<float>(frame) / StrokeFrames), _pointer);
         _engine.RunFrame();
     }
     Wait(rest);
-    _device.Input().Up(_pointer);
+    _input.Up(_pointer);
     _engine.RunFrame();
 }
 }

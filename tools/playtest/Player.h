@@ -22,15 +22,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Hands and eyes on a game on the simulated device. It may look at anything, but acts through the pointer alone.
+/// Hands and eyes on a game whose input is simulated. It may look at anything, but acts through the pointer alone.
 /// Points are screen pixels, y up.
 class Player
 {
 public:
-    Player(Vasker::Engine::Engine& engine, SimulatedDevice& device, PointerKind pointer);
+    Player(Vasker::Engine::Engine& engine, SimulatedInput& input, PointerKind pointer);
 
     Vasker::Engine::Engine& Game() const { return _engine; }
-    Vector2 ScreenSize() const { return _device.Display().Size(); }
+    Vector2 ScreenSize() const { return _engine.Device().Display().Size(); }
     const std::string& SceneName() const { return _engine.Scenes().Active().Name(); }
 
     /// As the active scene sees it.
@@ -94,7 +94,7 @@ private:
     void Stroke(Vector2 from, Vector2 to, Seconds rest);
 
     Vasker::Engine::Engine& _engine;
-    SimulatedDevice& _device;
+    SimulatedInput& _input;
     int _pointer;
 };
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+namespace Vasker::Bench
+{
+/// Measures a bare window and then the game, each in a new process. They show nothing and make no sound, unless
+/// SDL_VIDEODRIVER or SDL_AUDIODRIVER says otherwise.
+Engine::Json RunGameBench();
+}

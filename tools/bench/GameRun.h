@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+namespace Vasker::Bench
+{
+/// Has bench call RunGame, in a process that has done nothing else.
+constexpr const char* GameRunCommand = "game-run";
+
+/// Starts the game on a new save at its own pace, scrolls the lobby, and pans, zooms and searches the fullest episode.
+/// Gives its figures, with "firstFrameAt" for when the lobby was first seen.
+Engine::Json RunGame();
+}
