@@ -11,6 +11,7 @@
 #include "shell/scenes/EpisodeSettingsFactory.h"
 #include "shell/scenes/LoaderOverlayService.h"
 #include "shell/scenes/SceneMessages.h"
+#include "support/Allocations.h"
 #include "windows/root/TouchLocker.h"
 #include "windows/root/UIRootFactory.h"
 
@@ -151,6 +152,19 @@ TEST_F(ScenesTest, AfterAKillTheSameItemsAreFoundAndTheSameProducersOpen)
 
     EXPECT_THAT(ItemsInSight(), UnorderedElementsAreArray(before));
     EXPECT_EQ(Searcher().ItemsLeft(), left);
+}
+
+TEST_F(ScenesTest, NeitherSceneAllocatesWhileNothingIsTapped)
+{
+    const auto allocationsAtRest = [this] {
+        Me().Wait(6s);
+        return AllocationsOf([this] { Me().Wait(6s); });
+    };
+
+    Start();
+    EXPECT_EQ(allocationsAtRest(), 0);
+    Play(3);
+    EXPECT_EQ(allocationsAtRest(), 0);
 }
 
 TEST_F(ScenesTest, LeavingAtAnyMomentLeavesNothingBehind)

@@ -8,6 +8,8 @@
 #include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace Vasker::Engine
@@ -25,9 +27,10 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T& item)
 }
 
 /// Callbacks may change any list of components, but what they destroy stays in memory until the frame ends.
-std::vector<Component*> ComponentsOf(std::span<Node* const> nodes)
+std::pmr::vector<Component*> ComponentsOf(std::span<Node* const> nodes,
+                                          std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
 {
-    std::vector<Component*> components;
+    std::pmr::vector<Component*> components{memory};
     for (const Node* node : nodes)
     {
         for (const auto& component : node->Components())
@@ -188,8 +191,8 @@ std::unique_ptr<Node> Node::Clone()
         return copy != copies.end() ? copy->second : object;
     };
 
-    const std::vector<Component*> sources = ComponentsOf(NodesUnder({{this}}));
-    const std::vector<Component*> targets = ComponentsOf(NodesUnder({{clone.get()}}));
+    const auto sources = ComponentsOf(NodesUnder({{this}}));
+    const auto targets = ComponentsOf(NodesUnder({{clone.get()}}));
     for (std::size_t index = 0; index < sources.size(); ++index)
         sources[index]->Fields().CopyTo(targets[index]->Fields(), remap);
     for (Component* component : targets)
@@ -345,11 +348,14 @@ void Node::OnJoined()
 
 void Node::RefreshActivity(std::span<Node* const> roots)
 {
-    std::vector<Node*> changed;
+    // Animators switch small things on and off all the time, and for those the stack will do.
+    std::array<std::byte, 1024> room;
+    std::pmr::monotonic_buffer_resource memory{room.data(), room.size()};
+    std::pmr::vector<Node*> changed{&memory};
     for (Node* root : roots)
         root->CollectActivityChanges(changed);
 
-    const std::vector<Component*> components = ComponentsOf(changed);
+    const auto components = ComponentsOf(changed, &memory);
     for (Component* component : components)
         component->WakeIfDue();
     for (Component* component : components)
@@ -361,7 +367,7 @@ void Node::RefreshActivity(std::span<Node* const> roots)
     }
 }
 
-void Node::CollectActivityChanges(std::vector<Node*>& changed)
+void Node::CollectActivityChanges(std::pmr::vector<Node*>& changed)
 {
     const bool isActive = _isActive && !_isDying && (_parent ? _parent->_isActiveInHierarchy : _scene != nullptr);
     if (std::exchange(_isActiveInHierarchy, isActive) == isActive)

@@ -266,7 +266,7 @@ private:
     void OnJoined();
     static void DestroyTogether(SceneManager& scenes, std::span<Node* const> roots);
     static void RefreshActivity(std::span<Node* const> roots);
-    void CollectActivityChanges(std::vector<Node*>& changed);
+    void CollectActivityChanges(std::pmr::vector<Node*>& changed);
     std::unique_ptr<Node> CloneBare(std::vector<std::pair<Object*, Object*>>& copies) const;
 
     void MoveTo(Vector3 localPosition);
