@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Vasker::Pack
 {
 using namespace Engine;
@@ -64,7 +66,9 @@ private:
         }
 
         int pageNumber = 0;
-        for (const AtlasPage& page : AtlasPage::LayOut(pictures))
+        const bool isStacked = std::ranges::all_of(
+            pictures, [this](const Raster* picture) { return _assets[_entryOf.at(picture)].Pages.IsStacked; });
+        for (const AtlasPage& page : AtlasPage::LayOut(pictures, isStacked))
             PlanPage({bundle, fmt::format("Page/{}", ++pageNumber)}, page);
     }
 
@@ -78,14 +82,17 @@ private:
 
     void PlanPage(MemberRecord member, const AtlasPage& page)
     {
+        float closestView = std::numeric_limits<float>::max();
         for (const AtlasPage::Cell& cell : page.Cells())
         {
+            closestView = std::min(closestView, _assets[_entryOf.at(cell.Picture)].Pages.ClosestView);
             AssetRecord& sprite = _index.Assets[_entryOf.at(cell.Picture)];
             sprite.Page = _index.Pages.size();
             sprite.Layout.Region = cell.Region();
         }
 
-        PageRecord record{std::move(member), page.Size(), AtlasPage::Levels};
+        PageRecord record{std::move(member), page.Size(), AtlasPage::Levels, page.Density() * closestView,
+                          page.IsStackable()};
         record.Member.Size = record.Shape().TotalBytes();
         _index.Pages.push_back(record);
         _members.push_back({record.Member, [this, page] { return page.Compose(_cache); }});

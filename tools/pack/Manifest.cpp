@@ -79,6 +79,10 @@ void Apply(std::string_view setting, const std::string& value, Placement& placem
         placement.AddressPattern = value;
     else if (setting == "remote")
         Engine::ParseField(value, placement.IsRemote);
+    else if (setting == "stacked")
+        Engine::ParseField(value, placement.Pages.IsStacked);
+    else if (setting == "closestView")
+        Engine::ParseField(value, placement.Pages.ClosestView);
     else if (setting == "builtIn")
         Engine::ParseField(value, placement.IsBuiltIn);
     else if (setting != "path" && !placement.Drawings.TrySet(setting, value))

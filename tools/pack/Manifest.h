@@ -5,6 +5,15 @@
 
 namespace Vasker::Pack
 {
+/// Of the atlas pages that a bundle's sprites fill.
+struct PageSettings
+{
+    bool IsStacked = false;
+
+    /// The fewest design pixels that ever fill the screen's height: a canvas's, unless a camera zooms in on them.
+    float ClosestView = 1920;
+};
+
 /// What the manifest says of the assets of one file.
 struct Placement
 {
@@ -13,6 +22,7 @@ struct Placement
     std::string Bundle;
     bool IsRemote = false;
     bool IsBuiltIn = false;
+    PageSettings Pages;
     std::vector<std::string> Labels;
     std::string AddressPattern = "{name}";
     DrawingSettings Drawings;

@@ -30,7 +30,8 @@ SourceAsset Placed(AssetKind kind, const std::string& name, Engine::SourcePlace 
                        .Labels = placement.Labels},
             .Place = std::move(place),
             .Bundle = placement.Bundle,
-            .IsRemote = placement.IsRemote};
+            .IsRemote = placement.IsRemote,
+            .Pages = placement.Pages};
 }
 
 Engine::SpriteLayout LayoutOf(const Raster& picture, const DrawingSettings& settings)

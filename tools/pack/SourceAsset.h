@@ -14,6 +14,7 @@ struct SourceAsset
     Engine::SourcePlace Place;
     std::string Bundle;
     bool IsRemote = false;
+    PageSettings Pages;
 
     /// Of a sprite.
     std::optional<Raster> Picture;

@@ -25,22 +25,52 @@ public:
 private:
     std::map<std::pair<AssetKind, std::string_view>, Asset*> _assets;
 };
+}
 
-/// Calls `visit` with the value of each load that is finished and still held.
-template <class Load, class Visit>
-void ForEachLoaded(const std::vector<std::weak_ptr<Load>>& slots, Visit visit)
+AssetStore::AssetStore(const CatalogueIndex& index, BundleStore& bundles, PageStore& pages, Workers& workers)
+    : _index{index}, _bundles{bundles}, _pages{pages}, _workers{workers}, _assets(index.Assets.size())
 {
-    for (const std::weak_ptr<Load>& slot : slots)
+}
+
+std::vector<std::shared_ptr<AssetStore::Loading>> AssetStore::Load(const std::vector<std::size_t>& entries)
+{
+    std::set<std::size_t> pages;
+    for (const std::size_t entry : WithDependencies(entries))
+    {
+        if (_index.Assets[entry].Kind == AssetKind::Sprite)
+            pages.insert(_index.Assets[entry].Page);
+    }
+    // Held until their sprites have joined them.
+    const auto stacks = _pages.LoadTogether(pages);
+
+    std::vector<std::shared_ptr<Loading>> loads;
+    for (const std::size_t entry : entries)
+        loads.push_back(Load(entry));
+    return loads;
+}
+
+BundleStore::Bundles AssetStore::RemoteBundlesOf(std::vector<std::size_t> entries) const
+{
+    std::set<std::size_t> bundles;
+    for (const std::size_t entry : WithDependencies(std::move(entries)))
+    {
+        const AssetRecord& asset = _index.Assets[entry];
+        const MemberRecord& member = asset.Kind == AssetKind::Sprite ? _index.Pages[asset.Page].Member : asset.Member;
+        if (_index.Bundles[member.Bundle].IsRemote)
+            bundles.insert(member.Bundle);
+    }
+    return {bundles.begin(), bundles.end()};
+}
+
+std::size_t AssetStore::ResidentBytes() const
+{
+    std::size_t bytes = _pages.ResidentBytes();
+    for (const std::weak_ptr<Loading>& slot : _assets)
     {
         if (const auto load = slot.lock(); load && load->Value())
-            visit(*load->Value());
+            bytes += load->Value()->Bytes;
     }
-}
-}
-
-AssetStore::AssetStore(const CatalogueIndex& index, BundleStore& bundles, Workers& workers)
-    : _index{index}, _bundles{bundles}, _workers{workers}, _assets(index.Assets.size()), _pages(index.Pages.size())
-{
+    return bytes;
 }
 
 std::shared_ptr<AssetStore::Loading> AssetStore::Load(std::size_t entry)
@@ -50,9 +80,9 @@ std::shared_ptr<AssetStore::Loading> AssetStore::Load(std::size_t entry)
         _assets[entry], [&] { return record.Kind == AssetKind::Sprite ? MakeSprite(record) : MakeFromMember(record); });
 }
 
-BundleStore::Bundles AssetStore::RemoteBundlesOf(std::vector<std::size_t> entries) const
+std::vector<std::size_t> AssetStore::WithDependencies(std::vector<std::size_t> entries) const
 {
-    std::set<std::size_t> bundles;
+    std::vector<std::size_t> all;
     std::vector<bool> isSeen(_index.Assets.size());
     while (!entries.empty())
     {
@@ -61,40 +91,21 @@ BundleStore::Bundles AssetStore::RemoteBundlesOf(std::vector<std::size_t> entrie
         if (isSeen[entry])
             continue;
         isSeen[entry] = true;
-
-        const AssetRecord& asset = _index.Assets[entry];
-        const MemberRecord& member = asset.Kind == AssetKind::Sprite ? _index.Pages[asset.Page].Member : asset.Member;
-        if (_index.Bundles[member.Bundle].IsRemote)
-            bundles.insert(member.Bundle);
-        entries.insert(entries.end(), asset.Dependencies.begin(), asset.Dependencies.end());
+        all.push_back(entry);
+        std::ranges::copy(_index.Assets[entry].Dependencies, std::back_inserter(entries));
     }
-    return {bundles.begin(), bundles.end()};
-}
-
-std::size_t AssetStore::ResidentBytes() const
-{
-    std::size_t bytes = 0;
-    ForEachLoaded(_assets, [&](const Resident& resident) { bytes += resident.Bytes; });
-    ForEachLoaded(_pages, [&](const std::shared_ptr<Texture>& page) { bytes += page->ByteSize(); });
-    return bytes;
-}
-
-template <class Decode>
-auto AssetStore::Read(const MemberRecord& member, Decode decode)
-    -> Task<std::invoke_result_t<Decode, std::vector<std::uint8_t>>>
-{
-    const std::shared_ptr<BundleStore::Opening> bundle = _bundles.Open(member.Bundle);
-    co_await bundle->Wait();
-    co_return co_await _workers.Run(
-        [file = *bundle->Value(), member, decode] { return decode(file->Read(member.Name, member.Size)); });
+    return all;
 }
 
 Task<AssetStore::Resident> AssetStore::MakeSprite(const AssetRecord& record)
 {
-    Resident sprite{.Page =
-                        PageLoading::Join(_pages[record.Page], [&] { return MakePage(_index.Pages[record.Page]); })};
+    Resident sprite{.Page = _pages.Load(record.Page)};
     co_await sprite.Page->Wait();
-    sprite.Made = std::make_unique<Sprite>(record.Name, *sprite.Page->Value(), record.Layout);
+
+    const PageStore::Stack& stack = *sprite.Page->Value();
+    SpriteLayout layout = record.Layout;
+    layout.Region.Origin.y += stack.Tops.at(record.Page);
+    sprite.Made = std::make_unique<Sprite>(record.Name, stack.Picture, layout);
     co_return sprite;
 }
 
@@ -104,9 +115,11 @@ Task<AssetStore::Resident> AssetStore::MakeFromMember(const AssetRecord& record)
     Resident resident{.Bytes = record.Member.Size};
     for (const std::size_t dependency : record.Dependencies)
         resident.Dependencies.push_back(Load(dependency));
-    DecodedAsset decoded =
-        co_await Read(record.Member, [kind = record.Kind, name = record.Name](const std::vector<std::uint8_t>& bytes) {
-            return DecodeAsset(kind, name, AsText(bytes));
+    const std::shared_ptr<BundleStore::Opening> bundle = _bundles.Open(record.Member.Bundle);
+    co_await bundle->Wait();
+    DecodedAsset decoded = co_await _workers.Run(
+        [file = *bundle->Value(), member = record.Member, kind = record.Kind, name = record.Name] {
+            return DecodeAsset(kind, name, AsText(file->Read(member.Name, member.Size)));
         });
 
     LoadedDependencies dependencies;
@@ -121,12 +134,5 @@ Task<AssetStore::Resident> AssetStore::MakeFromMember(const AssetRecord& record)
         resident.Bytes = recording->ByteSize();
     resident.Made = MakeAsset(record.Kind, record.Name, std::move(decoded), dependencies);
     co_return resident;
-}
-
-Task<std::shared_ptr<Texture>> AssetStore::MakePage(const PageRecord& record)
-{
-    Pixels pixels = record.Shape();
-    pixels.Bytes = co_await Read(record.Member, [](std::vector<std::uint8_t> bytes) { return bytes; });
-    co_return std::make_shared<Texture>(std::move(pixels));
 }
 }

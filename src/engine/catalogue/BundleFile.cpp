@@ -24,9 +24,25 @@ std::vector<std::uint8_t> BundleFile::Read(const std::string& member, std::size_
     }
     catch (const std::runtime_error& error)
     {
-        throw CatalogueError{
-            fmt::format("{} can't be read from the bundle {}: {}", member, _file.string(), error.what())};
+        Fail(member, error);
     }
+}
+
+void BundleFile::ReadInto(const std::string& member, int skipped, std::span<const std::span<std::uint8_t>> targets)
+{
+    try
+    {
+        DecompressInto(ReadFrame(member), skipped, targets);
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(member, error);
+    }
+}
+
+void BundleFile::Fail(const std::string& member, const std::runtime_error& error) const
+{
+    throw CatalogueError{fmt::format("{} can't be read from the bundle {}: {}", member, _file.string(), error.what())};
 }
 
 void BundleFile::Open()

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 struct zip;
@@ -21,7 +22,11 @@ public:
     /// The member of that name, which must unpack to exactly `size` bytes.
     std::vector<std::uint8_t> Read(const std::string& member, std::size_t size);
 
+    /// A member that is a row of frames, as DecompressInto takes them.
+    void ReadInto(const std::string& member, int skipped, std::span<const std::span<std::uint8_t>> targets);
+
 private:
+    [[noreturn]] void Fail(const std::string& member, const std::runtime_error& error) const;
     void Open();
     std::string ReadFrame(const std::string& member);
 

@@ -95,9 +95,7 @@ Task<Finish> GiveResultOf(Task<T> work)
 Task<Finish> LoadAssets(AssetStore& store, std::vector<std::size_t> entries,
                         std::function<std::any(const std::vector<Ref<Asset>>&)> makeResult)
 {
-    std::vector<std::shared_ptr<AssetStore::Loading>> held;
-    for (const std::size_t entry : entries)
-        held.push_back(store.Load(entry));
+    const std::vector<std::shared_ptr<AssetStore::Loading>> held = store.Load(entries);
 
     std::vector<Ref<Asset>> assets;
     for (const auto& loading : held)
@@ -118,6 +116,7 @@ struct Catalogue::Parts
 {
     Parts(const CatalogueOptions& options, FrameLoop& frames, IDevice& device)
         : Opened{OpenIndex(options.ContentFolder)}, Bundles{Opened.Index, options, Threads, device.Http()},
+          Pages{Opened.Index, Bundles, Threads, frames, device.Display(), options.SkipsUnseenLevels},
           Operations{frames, device, Threads}
     {
     }
@@ -165,7 +164,8 @@ struct Catalogue::Parts
     const AssetLocator Locations{Opened.Index};
     Workers Threads;
     BundleStore Bundles;
-    AssetStore Store{Opened.Index, Bundles, Threads};
+    PageStore Pages;
+    AssetStore Store{Opened.Index, Bundles, Pages, Threads};
     std::map<std::size_t, Operation<Ref<Asset>>> Resources;
     OperationQueue Operations;
 };
@@ -239,6 +239,13 @@ Node& Catalogue::RequiredPrefab(std::string_view path)
     if (!found)
         throw CatalogueError{"The content has no resource \"" + std::string{path} + "\""};
     return found->Root();
+}
+
+std::vector<std::weak_ptr<Texture>> Catalogue::TakeNewTextures()
+{
+    if (_parts->Operations.IsAnyRunning())
+        return {};
+    return _parts->Pages.TakeNewTextures();
 }
 
 std::size_t Catalogue::ResidentBytes() const

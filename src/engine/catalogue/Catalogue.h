@@ -14,6 +14,7 @@ class IDevice;
 class Node;
 class SceneManager;
 class Sprite;
+class Texture;
 
 /// The packed content. An asset, and all that it refers to, stays loaded while a handle holds it:
 ///
@@ -76,6 +77,9 @@ public:
 
     /// The root of a built-in template that the game cannot do without. Throws when there is none.
     Node& RequiredPrefab(std::string_view path);
+
+    /// The textures loaded since the last call. None while an operation runs, which their upload would only hold up.
+    std::vector<std::weak_ptr<Texture>> TakeNewTextures();
 
     /// The memory that loaded assets take, in main memory or in textures.
     std::size_t ResidentBytes() const;

@@ -13,7 +13,7 @@ namespace Vasker::Engine
 {
 namespace
 {
-constexpr int Version = 1;
+constexpr int Version = 2;
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t MaxIndexSize = 16 * Megabyte;
 constexpr std::size_t MaxMemberSize = 96 * Megabyte;
@@ -34,7 +34,7 @@ auto Stored(MemberRecord& member)
 
 auto Stored(PageRecord& page)
 {
-    return std::tie(page.Member, page.Size.x, page.Size.y, page.Levels);
+    return std::tie(page.Member, page.Size.x, page.Size.y, page.Levels, page.Detail, page.IsStackable);
 }
 
 auto Stored(SpriteLayout& sprite)
@@ -75,7 +75,8 @@ bool IsSound(const MemberRecord& member, const CatalogueIndex& index)
 void Check(const PageRecord& page, const CatalogueIndex& index)
 {
     const bool hasShape = std::min({page.Size.x, page.Size.y, page.Levels}) > 0 && page.Levels <= MaxLevels &&
-                          std::max(page.Size.x, page.Size.y) <= CatalogueIndex::MaxPageSide;
+                          std::max(page.Size.x, page.Size.y) <= CatalogueIndex::MaxPageSide &&
+                          page.Size % (1 << (page.Levels - 1)) == Vector2Int{};
     Require(IsSound(page.Member, index) && hasShape && page.Shape().TotalBytes() == page.Member.Size, "Bad page",
             page.Member.Name);
 }

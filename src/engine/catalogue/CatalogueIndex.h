@@ -35,9 +35,16 @@ struct PageRecord
     /// Without the bytes.
     Pixels Shape() const { return {.Size = Size, .Levels = Levels}; }
 
+    /// A compressed frame for each level.
     MemberRecord Member;
     Vector2Int Size;
     int Levels = 1;
+
+    /// How many of its texels fill the screen's height at the closest view.
+    float Detail = 0;
+
+    /// Whether it may share a texture with others of its width that are loaded along with it.
+    bool IsStackable = false;
 };
 
 struct AssetRecord

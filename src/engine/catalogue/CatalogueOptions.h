@@ -14,6 +14,9 @@ struct CatalogueOptions
 
     /// The web folder that holds the remote bundles.
     std::string RemoteUrl;
+
+    /// Leaves out the mip levels that this screen would not draw even at the closest view that the manifest gives.
+    bool SkipsUnseenLevels = false;
 };
 
 /// Where the build leaves the packed content: "content", beside the folder that this program lies in.

@@ -16,19 +16,6 @@ std::size_t Checked(std::size_t result)
         throw std::runtime_error{ZSTD_getErrorName(result)};
     return result;
 }
-
-/// Most of the time that an atlas page takes to unpack goes on first touching its memory, unless that is huge pages.
-std::vector<std::uint8_t> Allocate(std::size_t size)
-{
-    constexpr std::size_t HugePage = 2 << 20;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(size);
-    void* start = bytes.data();
-    if (std::size_t rest = size; std::align(HugePage, HugePage, start, rest))
-        madvise(start, rest, MADV_HUGEPAGE);
-    bytes.resize(size);
-    return bytes;
-}
 }
 
 std::string Compress(std::string_view bytes)
@@ -48,8 +35,38 @@ std::vector<std::uint8_t> Decompress(std::string_view frame, std::size_t maxSize
     if (size > maxSize)
         throw std::runtime_error{"Bad frame header"};
 
-    std::vector<std::uint8_t> bytes = Allocate(size);
+    std::vector<std::uint8_t> bytes = AllocateBytes(size);
     Checked(ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size()));
+    return bytes;
+}
+
+void DecompressInto(std::string_view frames, int skipped, std::span<const std::span<std::uint8_t>> targets)
+{
+    const auto takeFrame = [&frames] {
+        const std::string_view frame =
+            frames.substr(0, Checked(ZSTD_findFrameCompressedSize(frames.data(), frames.size())));
+        frames.remove_prefix(frame.size());
+        return frame;
+    };
+    for (int count = 0; count < skipped; ++count)
+        takeFrame();
+    for (const std::span<std::uint8_t> target : targets)
+    {
+        const std::string_view frame = takeFrame();
+        if (Checked(ZSTD_decompress(target.data(), target.size(), frame.data(), frame.size())) != target.size())
+            throw std::runtime_error{"Wrong size"};
+    }
+}
+
+std::vector<std::uint8_t> AllocateBytes(std::size_t size)
+{
+    constexpr std::size_t HugePage = 2 << 20;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (std::size_t rest = size; std::align(HugePage, HugePage, start, rest))
+        madvise(start, rest, MADV_HUGEPAGE);
+    bytes.resize(size);
     return bytes;
 }
 }

@@ -6,11 +6,16 @@
 #include "engine/device/Device.h"
 #include "engine/device/Http.h"
 
+#include <algorithm>
+
 namespace Vasker::Engine
 {
 namespace
 {
 constexpr std::chrono::milliseconds DownloadPollInterval{1};
+
+/// Of a frame at 60 a second, this leaves enough to draw a loading screen.
+constexpr std::chrono::milliseconds WaitPerFrame{12};
 }
 
 OperationQueue::OperationQueue(FrameLoop& frames, IDevice& device, Workers& workers)
@@ -37,11 +42,19 @@ std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationS
     return operation;
 }
 
+bool OperationQueue::IsAnyRunning() const
+{
+    return std::ranges::any_of(_operations, [](const std::weak_ptr<OperationState>& held) {
+        const std::shared_ptr<OperationState> operation = held.lock();
+        return operation && operation->IsRunning();
+    });
+}
+
 void OperationQueue::RunFrame()
 {
-    while (_device.Clock().IsStepped() && !_workers.IsIdle())
+    const auto deadline = std::chrono::steady_clock::now() + WaitPerFrame;
+    while (_device.Clock().IsStepped() ? !_workers.IsIdle() : _workers.WaitForNext(deadline))
         _workers.DeliverNext();
-    _workers.DeliverFinished();
 
     // By index, because a completion may start further operations. Those are left for the next frame.
     std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });

@@ -10,7 +10,8 @@ class Workers;
 
 /// Completes operations at the start of each frame, oldest first.
 ///
-/// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame.
+/// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame. Under
+/// a real one it waits for most of a frame, since a load is a chain of quick jobs that would otherwise take one each.
 class OperationQueue
 {
 public:
@@ -20,6 +21,7 @@ public:
     ~OperationQueue();
 
     std::shared_ptr<OperationState> Add(std::string name, OperationState::Plan plan);
+    bool IsAnyRunning() const;
 
 private:
     void RunFrame();

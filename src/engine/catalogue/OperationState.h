@@ -27,6 +27,7 @@ public:
 
     const std::string& Name() const { return _name; }
     bool IsReleased() const { return _isReleased; }
+    bool IsRunning() const { return _plan.has_value(); }
     OperationStatus Status() const { return _status; }
     const std::exception_ptr& Failure() const { return _failure; }
     const std::any& Result() const { return _result; }

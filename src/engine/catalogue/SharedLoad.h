@@ -14,7 +14,7 @@ public:
     static std::shared_ptr<SharedLoad> Join(std::weak_ptr<SharedLoad>& slot, Start start)
     {
         std::shared_ptr<SharedLoad> load = slot.lock();
-        if (!load || (load->_done.IsDone() && !load->_value))
+        if (!load || load->HasFailed())
             slot = load = std::make_shared<SharedLoad>(start());
         return load;
     }
@@ -23,6 +23,8 @@ public:
 
     /// Throws the work's failure.
     Task<> Wait() const { return _done.Wait(); }
+
+    bool HasFailed() const { return _done.IsDone() && !_value; }
 
     /// Null until the work has succeeded.
     T* Value() { return _value ? &*_value : nullptr; }

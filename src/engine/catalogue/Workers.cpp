@@ -10,10 +10,9 @@ namespace
 constexpr unsigned MaxThreads = 4;
 }
 
-void Workers::DeliverFinished()
+bool Workers::WaitForNext(std::chrono::steady_clock::time_point deadline) const
 {
-    while (!IsIdle() && _undelivered.front().Finished.wait_for(std::chrono::seconds{0}) == std::future_status::ready)
-        DeliverNext();
+    return !IsIdle() && _undelivered.front().Finished.wait_until(deadline) == std::future_status::ready;
 }
 
 void Workers::DeliverNext()

@@ -29,8 +29,8 @@ public:
 
     bool IsIdle() const { return _undelivered.empty(); }
 
-    /// Resumes the tasks whose jobs are finished.
-    void DeliverFinished();
+    /// Whether the oldest job has finished by then. False at once when there is none.
+    bool WaitForNext(std::chrono::steady_clock::time_point deadline) const;
 
     /// Waits for the oldest job and resumes its task. There must be one.
     void DeliverNext();

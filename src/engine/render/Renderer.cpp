@@ -113,6 +113,11 @@ Vector2Int Renderer::Submit()
     const Vector2Int origin = _display.BeginDrawing();
     if (!_pipeline)
         _pipeline = std::make_unique<GlPipeline>();
+    for (const std::weak_ptr<Texture>& waiting : std::exchange(_unprepared, {}))
+    {
+        if (const std::shared_ptr<Texture> texture = waiting.lock())
+            _pipeline->Prepare(*texture);
+    }
 
     const Ref<Camera>& camera = _viewer.MainCamera();
     const Color background = camera ? camera->ClearColor() : Color{0, 0, 0, 1};

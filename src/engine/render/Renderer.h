@@ -11,6 +11,7 @@ class Batcher;
 class DrawOrder;
 class FrameLoop;
 class GlPipeline;
+class Texture;
 
 /// Of the last picture that was drawn.
 struct RenderStats
@@ -45,6 +46,9 @@ public:
     /// Draws the scenes as they are now, also when nobody would see them, and gives the picture.
     Pixels Capture();
 
+    /// Hands them to GL with this frame, if it is drawn, so that the first frame to show them doesn't have to.
+    void Prepare(std::vector<std::weak_ptr<Texture>> textures) { _unprepared = std::move(textures); }
+
     const RenderStats& Stats() const { return _stats; }
 
     // For the engine's components.
@@ -68,6 +72,7 @@ private:
 
     /// Null until something is drawn.
     std::unique_ptr<GlPipeline> _pipeline;
+    std::vector<std::weak_ptr<Texture>> _unprepared;
     RenderStats _stats;
     CompositeDisposable _frameWork;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace Vasker::Engine
 {
@@ -21,12 +22,9 @@ void CheckShape(const Pixels& pixels)
 }
 }
 
-Texture::Texture(Pixels pixels) : _pixels{std::move(pixels)}
+Texture::Texture(Pixels pixels, int skippedLevels)
 {
-    CheckShape(_pixels);
-    if (_pixels.Bytes.size() != _pixels.TotalBytes())
-        throw std::invalid_argument{"A texture's bytes do not match its size"};
-    MeasureCoverage();
+    Replace(std::move(pixels), skippedLevels);
 }
 
 Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _isChangeable{true}
@@ -37,8 +35,18 @@ Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _
 
 Texture::~Texture()
 {
-    if (const std::shared_ptr<GlTextures> store = _store.lock())
-        store->Free(*this);
+    LeaveGl();
+}
+
+void Texture::Replace(Pixels pixels, int skippedLevels)
+{
+    CheckShape(pixels);
+    if (pixels.Bytes.size() != pixels.TotalBytes())
+        throw std::invalid_argument{"A texture's bytes do not match its size"};
+    LeaveGl();
+    _pixels = std::move(pixels);
+    _skippedLevels = skippedLevels;
+    MeasureCoverage();
 }
 
 void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
@@ -76,25 +84,32 @@ bool Texture::Covers(Vector2 uv) const
     return _isChangeable || _coverage[cell.y * size.x + cell.x];
 }
 
+void Texture::LeaveGl()
+{
+    if (const std::shared_ptr<GlTextures> store = std::exchange(_store, {}).lock())
+        store->Free(*this);
+}
+
 Vector2Int Texture::CoverageSize() const
 {
     constexpr int MostCells = 256;
-    return glm::min(Size(), MostCells);
+    return glm::min(_pixels.Size, MostCells);
 }
 
 void Texture::MeasureCoverage()
 {
     const Vector2Int size = CoverageSize();
     const std::size_t texelBytes = _pixels.TexelBytes();
+    _coverage.clear();
     _coverage.reserve(size.x * size.y);
     for (int y = 0; y < size.y; ++y)
     {
-        const std::size_t row = (2 * y + 1) * Size().y / (2 * size.y);
+        const std::size_t row = (2 * y + 1) * _pixels.Size.y / (2 * size.y);
         for (int x = 0; x < size.x; ++x)
         {
-            const std::size_t column = (2 * x + 1) * Size().x / (2 * size.x);
+            const std::size_t column = (2 * x + 1) * _pixels.Size.x / (2 * size.x);
             // Alpha is a texel's last byte.
-            _coverage.push_back(_pixels.Bytes[(row * Size().x + column + 1) * texelBytes - 1] >= 128);
+            _coverage.push_back(_pixels.Bytes[(row * _pixels.Size.x + column + 1) * texelBytes - 1] >= 128);
         }
     }
 }

@@ -22,8 +22,8 @@ class Texture
 {
 public:
     /// One that never changes, and gives up its main memory once GL has it. Throws std::invalid_argument when the
-    /// bytes do not match the size.
-    explicit Texture(Pixels pixels);
+    /// bytes do not match the size. The finest `skippedLevels` of its picture may be left out of `pixels`.
+    explicit Texture(Pixels pixels, int skippedLevels = 0);
 
     /// One that starts as zeros and is filled by Update. It has no mip levels.
     Texture(Vector2Int size, PixelFormat format);
@@ -32,11 +32,16 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    Vector2Int Size() const { return _pixels.Size; }
+    /// That of the full picture, also when levels were skipped.
+    Vector2Int Size() const { return _pixels.Size * (1 << _skippedLevels); }
+    int SkippedLevels() const { return _skippedLevels; }
     PixelFormat Format() const { return _pixels.Format; }
 
     /// With all its levels, wherever they are.
     std::size_t ByteSize() const { return _pixels.TotalBytes(); }
+
+    /// Takes the same picture with another number of levels skipped.
+    void Replace(Pixels pixels, int skippedLevels);
 
     /// Replaces `box` by `bytes`, top row first and without padding. Throws std::invalid_argument for a texture that
     /// never changes, a box that does not fit, or the wrong number of bytes.
@@ -52,10 +57,12 @@ public:
 private:
     friend GlTextures;
 
+    void LeaveGl();
     Vector2Int CoverageSize() const;
     void MeasureCoverage();
 
     Pixels _pixels;
+    int _skippedLevels = 0;
     bool _isChangeable = false;
     std::vector<bool> _coverage;
 

@@ -15,7 +15,8 @@ CatalogueOptions ContentOf(const IDevice& device, const Settings& settings, cons
     const std::string dataFolder = device.DataFolderPath();
     return {.ContentFolder = contentFolder,
             .CacheFolder = dataFolder.empty() ? "" : dataFolder + "/cache",
-            .RemoteUrl = settings.ContentUrl};
+            .RemoteUrl = settings.ContentUrl,
+            .SkipsUnseenLevels = true};
 }
 }
 

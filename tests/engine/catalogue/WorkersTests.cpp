@@ -1,5 +1,4 @@
 #include "engine/catalogue/Workers.h"
-#include "support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@ namespace Vasker::Engine
 {
 namespace
 {
-TEST(WorkersTest, AFrameNeverWaitsForAJobAndResultsKeepTheirOrder)
+TEST(WorkersTest, TheWaitForAJobEndsAtItsDeadlineAndResultsKeepTheirOrder)
 {
     std::latch gate{1};
     Workers workers;
@@ -19,15 +18,13 @@ TEST(WorkersTest, AFrameNeverWaitsForAJobAndResultsKeepTheirOrder)
     });
     Task<int> failing = workers.Run([]() -> int { throw std::range_error{"Job"}; });
 
-    workers.DeliverFinished();
-    EXPECT_FALSE(slow.IsDone() || failing.IsDone());
+    EXPECT_FALSE(workers.WaitForNext(std::chrono::steady_clock::now() + std::chrono::milliseconds{5}));
 
     gate.count_down();
-    ASSERT_TRUE(Eventually([&] {
-        workers.DeliverFinished();
-        return failing.IsDone();
-    }));
-    ASSERT_TRUE(slow.IsDone());
+    workers.DeliverNext();
+    ASSERT_TRUE(slow.IsDone() && !failing.IsDone());
+    workers.DeliverNext();
+    EXPECT_FALSE(workers.WaitForNext(std::chrono::steady_clock::time_point::max()));
     EXPECT_NE(std::move(slow).Result(), std::this_thread::get_id());
     EXPECT_THROW(std::move(failing).Result(), std::range_error);
 }

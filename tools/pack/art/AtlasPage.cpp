@@ -7,6 +7,9 @@
 #include <glm/common.hpp>
 #include <stb_rect_pack.h>
 
+#include <algorithm>
+#include <map>
+
 namespace Vasker::Pack
 {
 using Engine::Vector2Int;
@@ -52,13 +55,14 @@ std::vector<Cell> TakePageful(std::span<Cell>& waiting)
 }
 }
 
-AtlasPage::AtlasPage(std::vector<Cell> cells) : _cells{std::move(cells)}
+AtlasPage::AtlasPage(std::vector<Cell> cells, bool isStackable)
+    : _cells{std::move(cells)}, _isStackable{isStackable}, _size{isStackable ? SharedPageSide : 0, 0}
 {
     for (const Cell& cell : _cells)
         _size = glm::max(_size, cell.Area.Origin + cell.Area.Size);
 }
 
-std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictures)
+std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictures, bool isStacked)
 {
     std::vector<AtlasPage> pages;
     std::vector<Cell> sharing;
@@ -67,18 +71,34 @@ std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictu
         const Vector2Int size = (picture->Size() + 2 * Padding + Grid - 1) / Grid * Grid;
         const Cell cell{picture, {{}, size}};
         if (std::max(size.x, size.y) > SharedPageSide || size.x * size.y > MaxSharingArea)
-            pages.push_back(AtlasPage{{cell}});
+            pages.push_back(AtlasPage{{cell}, false});
         else
             sharing.push_back(cell);
     }
     for (std::span<Cell> waiting = sharing; !waiting.empty();)
-        pages.push_back(AtlasPage{TakePageful(waiting)});
+        pages.push_back(AtlasPage{TakePageful(waiting), isStacked});
     return pages;
+}
+
+float AtlasPage::Density() const
+{
+    std::multimap<float, int> areasByDensity;
+    int unvisited = 0;
+    for (const Cell& cell : _cells)
+    {
+        const int area = cell.Area.Size.x * cell.Area.Size.y;
+        areasByDensity.emplace(static_cast<float>(cell.Picture->Size().x) / cell.Picture->Box().Width(), area);
+        unvisited += area;
+    }
+
+    const int half = unvisited / 2;
+    return std::ranges::find_if(areasByDensity, [&](const auto& cell) { return (unvisited -= cell.second) <= half; })
+        ->first;
 }
 
 std::string AtlasPage::Compose(BuildCache& cache) const
 {
-    std::string inputs;
+    std::string inputs = fmt::format("{};", _size.x);
     for (const Cell& cell : _cells)
     {
         const auto [origin, size] = cell.Region();
@@ -90,13 +110,13 @@ std::string AtlasPage::Compose(BuildCache& cache) const
         for (const Cell& cell : _cells)
             level.Fill(cell.Area, cell.Picture->Unpack(), cell.Region().Origin);
 
-        std::string bytes{level.Bytes()};
+        std::string frames = Engine::Compress(level.Bytes());
         for (int count = 1; count < Levels; ++count)
         {
             level = level.Halved();
-            bytes += level.Bytes();
+            frames += Engine::Compress(level.Bytes());
         }
-        return Engine::Compress(bytes);
+        return frames;
     });
 }
 }

@@ -26,19 +26,25 @@ public:
         Engine::TexelBox Area;
     };
 
-    /// Fills pages with the pictures in their order. A large one gets its own, so it is loaded only when shown.
-    static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures);
+    /// Fills pages with the pictures in their order. A large one gets its own, so it is loaded only when shown. With
+    /// `isStacked`, the others all have one width.
+    static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures, bool isStacked);
 
     Engine::Vector2Int Size() const { return _size; }
     const std::vector<Cell>& Cells() const { return _cells; }
+    bool IsStackable() const { return _isStackable; }
 
-    /// All its levels, compressed. Any thread may ask.
+    /// Half of its area has at least this many texels to the design pixel.
+    float Density() const;
+
+    /// All its levels, each compressed by itself. Any thread may ask.
     std::string Compose(BuildCache& cache) const;
 
 private:
-    explicit AtlasPage(std::vector<Cell> cells);
+    AtlasPage(std::vector<Cell> cells, bool isStackable);
 
     std::vector<Cell> _cells;
+    bool _isStackable;
     Engine::Vector2Int _size;
 };
 }

@@ -29,6 +29,9 @@ public:
     /// The picture as it is now, fully opaque.
     static Pixels Read(const Viewport& viewport);
 
+    /// Uploads it now, and not when it is first drawn.
+    void Prepare(Texture& texture) { _textures->Bind(texture); }
+
 private:
     void Upload(std::span<const Quad> quads);
     bool DrawBatch(const Batch& batch, const Viewport& viewport);

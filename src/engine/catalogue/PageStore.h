@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/catalogue/BundleStore.h"
+
+#include <map>
+#include <set>
+
+namespace Vasker::Engine
+{
+class FrameLoop;
+class IDisplay;
+
+/// Makes textures of the index's atlas pages, with no more detail than the screen can show.
+///
+/// Stackable pages that are loaded together become one texture, one below the other, so that a scene whose props come
+/// from many pages is still drawn in one call. They then stay loaded until the last of them is let go.
+class PageStore
+{
+public:
+    /// The row at which each page begins, in texels of the full picture.
+    using PageTops = std::map<std::size_t, int>;
+
+    struct Stack
+    {
+        PageTops Tops;
+        std::shared_ptr<Texture> Picture;
+
+        /// The loading of finer levels, after the screen has grown.
+        Subscription Refining;
+    };
+
+    using Loading = SharedLoad<Stack>;
+
+    PageStore(const CatalogueIndex& index, BundleStore& bundles, Workers& workers, FrameLoop& frames,
+              const IDisplay& display, bool skipsUnseenLevels);
+
+    /// The stack that has the page, or a new one of that page alone.
+    std::shared_ptr<Loading> Load(std::size_t page);
+
+    /// Starts the stacks for those of the pages that are stackable and not loaded.
+    std::vector<std::shared_ptr<Loading>> LoadTogether(const std::set<std::size_t>& pages);
+
+    /// Those that have got their pixels since the last call.
+    std::vector<std::weak_ptr<Texture>> TakeNewTextures() { return std::exchange(_newTextures, {}); }
+    std::size_t ResidentBytes() const;
+
+private:
+    int HeightOf(const PageTops& tops) const;
+    int LevelsToSkip(const PageTops& tops) const;
+    std::set<Stack*> LoadedStacks() const;
+    void FollowScreen();
+
+    Task<Stack> MakeStack(PageTops tops);
+    Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
+    Task<Pixels> Unpack(PageTops tops, int skipped);
+    Task<> UnpackPage(const PageRecord& page, int top, int skipped, std::shared_ptr<Pixels> stack);
+
+    const CatalogueIndex& _index;
+    BundleStore& _bundles;
+    Workers& _workers;
+    const IDisplay& _display;
+    bool _skipsUnseenLevels;
+    int _screenHeight;
+    std::vector<std::weak_ptr<Loading>> _stacksByPage;
+    std::vector<std::weak_ptr<Texture>> _newTextures;
+    Subscription _following;
+};
+}

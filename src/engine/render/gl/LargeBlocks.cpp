@@ -1,0 +1,34 @@
+// A software GL keeps its textures in our heap. Left to itself, the heap then holds on to a scene's worth of them after
+// they are freed, and fills each new one a small page at a time, which is most of the time that a scene takes to load.
+// The sanitizer has a heap of its own.
+#if defined(__linux__) && !__has_feature(address_sanitizer)
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace
+{
+constexpr std::size_t HugePage = 2 << 20;
+
+/// Large blocks go back to the system when they are freed.
+[[maybe_unused]] const bool IsHeapTuned =
+    mallopt(M_MMAP_THRESHOLD, HugePage / 2) && mallopt(M_TRIM_THRESHOLD, 4 * HugePage);
+}
+
+/// Takes the place of the C library's, which is where the driver gets its textures.
+extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept
+{
+    const bool isLarge = size >= HugePage && alignment <= HugePage;
+    void* const memory = memalign(isLarge ? HugePage : alignment, size);
+    if (!memory)
+        return ENOMEM;
+    if (isLarge)
+        madvise(memory, size, MADV_HUGEPAGE);
+    *block = memory;
+    return 0;
+}
+
+#endif
