@@ -45,9 +45,11 @@ SharedEpisodeSettings FullestEpisode(const Playtest::Player& player)
         for (int number = player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(season->ID()); number > 0;
              --number)
         {
-            const auto episode = player.Service<IEpisodeSettingsFactory>().Create(GameModeType::Classic, season->ID(), number);
+            const auto episode =
+                player.Service<IEpisodeSettingsFactory>().Create(GameModeType::Classic, season->ID(), number);
             const std::string address = player.Service<IEpisodeAddressProvider>().FullAddress(*episode);
-            if (const auto asset = std::ranges::find(index.Assets, address, &AssetRecord::Address); asset != index.Assets.end())
+            if (const auto asset = std::ranges::find(index.Assets, address, &AssetRecord::Address);
+                asset != index.Assets.end())
                 bySize[asset->Member.Size] = episode;
         }
     }
@@ -108,7 +110,8 @@ Json RunGame()
     const Frames lobby = meter.Measure([&] { player.Wait(1s); });
 
     const double launchMs = Launch(player, *FullestEpisode(player));
-    player.Wait(0.5s);
+    // The first drag grows a few lists for good.
+    player.Drag(player.ScreenSize() * 0.5f, player.ScreenSize() * 0.4f);
     const Frames idle = meter.Measure([&] { player.Wait(2s); });
     const Frames roaming = meter.Measure([&] { Roam(player); });
     Frames all = meter.Measure([&] {

@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     CLI::App* sprites = app.add_subcommand("sprites", "Moving sprites over a background, against a bare GL loop");
     sprites->add_option("N", count, "How many sprites")->required()->check(CLI::Range(0, 1'000'000));
     sprites->add_option("FRAMES", frames, "How many frames to time")->required()->check(CLI::Range(1, 1'000'000));
-    const CLI::App* game = app.add_subcommand("game", "The start, the lobby and the fullest episode, against a bare window");
+    const CLI::App* game =
+        app.add_subcommand("game", "The start, the lobby and the fullest episode, against a bare window");
     const CLI::App* run = app.add_subcommand(Vasker::Bench::GameRunCommand)->group("");
     CLI11_PARSE(app, argc, argv);
 

@@ -24,8 +24,4 @@ int main()
     SDL_GL_SwapWindow(window);
     glFinish();
     std::printf("{\"firstFrameAt\": %.3f, \"peakMb\": %.1f}\n", Vasker::Bench::NowMs(), Vasker::Bench::PeakMb());
-
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
