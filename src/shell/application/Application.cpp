@@ -27,6 +27,7 @@ Application::Application(IDevice& device, const Settings& settings, std::uint32_
     const auto installProject = [&](Container& project) {
         InstallEngine(project, _engine);
         project.BindInstance<Settings>(std::make_shared<Settings>(settings));
+        project.BindInstance<ApplicationInfo>(std::make_shared<ApplicationInfo>(settings.Product));
     };
     Compose(_engine.Scenes(),
             {.ProjectContext = &_engine.Assets().RequiredPrefab("ProjectContext"), .Project = installProject});

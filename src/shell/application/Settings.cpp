@@ -37,6 +37,10 @@ Settings Settings::Load(const std::string& file)
 
 void Settings::DeclareMembers(JsonMembers& members)
 {
+    members.Add("ApplicationName", Product.ProductName);
+    members.Add("ApplicationVersion", Product.Version);
+    members.Add("ApplicationIdentifier", Product.Identifier);
+    members.Add("SupportAddress", Product.CompanyEmail);
     members.Add("ContentUrl", ContentUrl);
 }
 }

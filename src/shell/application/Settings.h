@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/application/ApplicationInfo.h"
 #include "shell/Prelude.h"
 
 #include <string>
@@ -18,6 +19,8 @@ struct Settings
     static Settings Load(const std::string& file);
 
     void DeclareMembers(JsonMembers& members);
+
+    ApplicationInfo Product;
 
     /// The web folder of the remote bundles. The shipped content has none.
     std::string ContentUrl;
