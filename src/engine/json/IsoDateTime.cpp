@@ -85,11 +85,25 @@ IsoDateTime IsoDateTime::OfLocal(LocalTime time, const IClock& clock)
     return {floor<Ticks>(time), Zone::Local, round<minutes>(offset)};
 }
 
+IsoDateTime IsoDateTime::OfInstant(Instant instant, const IClock& clock)
+{
+    const auto offset = round<minutes>(clock.UtcOffsetAt(instant));
+    return {local_time<Ticks>{floor<Ticks>(instant.time_since_epoch()) + offset}, Zone::Local, offset};
+}
+
 std::optional<LocalTime> IsoDateTime::ToLocal(const IClock& clock) const
+{
+    const std::optional<Instant> instant = ToInstant(clock);
+    if (!instant)
+        return std::nullopt;
+    return Kind == Zone::Unstated ? LocalTime{Time} : clock.ToLocal(*instant);
+}
+
+std::optional<Instant> IsoDateTime::ToInstant(const IClock& clock) const
 {
     if (Time < local_days{1700y / January / 1} || Time >= local_days{2200y / January / 1})
         return std::nullopt;
-    return Kind == Zone::Unstated ? LocalTime{Time} : clock.ToLocal(Instant{Time.time_since_epoch() - UtcOffset});
+    return Kind == Zone::Unstated ? clock.FromLocal(Time) : Instant{Time.time_since_epoch() - UtcOffset};
 }
 
 std::string IsoDateTime::Text() const

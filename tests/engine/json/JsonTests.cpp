@@ -78,6 +78,18 @@ TEST(IsoDateTimeTest, ConvertsToAndFromTheDevicesWallClock)
     EXPECT_EQ(local("9999-12-31T00:00:00Z"), std::nullopt);
 }
 
+TEST(IsoDateTimeTest, KeepsAnInstantInTheHourThatTheClocksRepeat)
+{
+    const Instant change = sys_days{2031y / October / 26} + 1h;
+    SimulatedClock clock;
+    clock.SetUtcOffset(2h);
+    clock.SetUtcOffset(1h, change);
+
+    EXPECT_EQ(IsoDateTime::OfInstant(change - 30min, clock).Text(), "2031-10-26T02:30:00+02:00");
+    EXPECT_EQ(IsoDateTime::OfInstant(change + 30min, clock).Text(), "2031-10-26T02:30:00+01:00");
+    EXPECT_EQ(IsoDateTime::Parse("2031-10-26T02:30:00+01:00")->ToInstant(clock), change + 30min);
+}
+
 TEST(IsoDateTimeTest, RefusesOtherFormsAndTimesThatDoNotExist)
 {
     for (const char* text : {"", "2031-05-17", "2031-02-29T00:00:00", "2031-05-17T24:00:00", "0000-01-01T00:00:00",
