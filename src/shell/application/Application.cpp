@@ -28,6 +28,7 @@ Application::Application(IDevice& device, const Settings& settings, std::uint32_
         InstallEngine(project, _engine);
         project.BindInstance<Settings>(std::make_shared<Settings>(settings));
         project.BindInstance<ApplicationInfo>(std::make_shared<ApplicationInfo>(settings.Product));
+        project.BindInstance<NetworkHosts>(std::make_shared<NetworkHosts>(settings.Hosts));
     };
     Compose(_engine.Scenes(),
             {.ProjectContext = &_engine.Assets().RequiredPrefab("ProjectContext"), .Project = installProject});

@@ -41,6 +41,10 @@ void Settings::DeclareMembers(JsonMembers& members)
     members.Add("ApplicationVersion", Product.Version);
     members.Add("ApplicationIdentifier", Product.Identifier);
     members.Add("SupportAddress", Product.CompanyEmail);
+    members.Add("BackEndHost", Hosts.BackEnd);
+    members.Add("Generate204ProbeHost", Hosts.Generate204Probe);
+    members.Add("HotspotProbeHost", Hosts.HotspotProbe);
+    members.Add("ConnectTestProbeHost", Hosts.ConnectTestProbe);
     members.Add("ContentUrl", ContentUrl);
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/application/ApplicationInfo.h"
+#include "core/network/NetworkHosts.h"
 #include "shell/Prelude.h"
 
 #include <string>
@@ -21,6 +22,7 @@ struct Settings
     void DeclareMembers(JsonMembers& members);
 
     ApplicationInfo Product;
+    NetworkHosts Hosts;
 
     /// The web folder of the remote bundles. The shipped content has none.
     std::string ContentUrl;

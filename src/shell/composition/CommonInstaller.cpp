@@ -2,6 +2,8 @@
 #include "assets/provider/AssetsManagementInstaller.h"
 #include "core/logging/LoggerInstaller.h"
 #include "core/messages/MessageInstaller.h"
+#include "core/network/NetworkInstallers.h"
+#include "core/time/TimeServiceInstaller.h"
 #include "data/rewards/RewardsInstaller.h"
 #include "data/saving/UserDataInstaller.h"
 #include "data/seasons/SeasonsInstaller.h"
@@ -35,11 +37,14 @@ class CommonInstaller final : public InstallerComponent
     {
         SheetDataOrderedInstaller::InstallBindings(container);
         InfrastructureInstaller::InstallBindings(container);
+        TimeServiceInstaller::InstallBindings(container);
         UserDataInstaller::InstallBindings(container);
         ContentDownloaderInstaller::InstallBindings(container);
         AssetsManagementInstaller::InstallBindings(container, {});
         MessageInstaller::InstallBindings(container);
         LocalSettingsInstaller::InstallBindings(container);
+        ServerTimeInstaller::InstallBindings(container, HostObject());
+        NetworkServicesInstaller::InstallBindings(container);
         CameraInstallerProjectContext::InstallBindings(container);
         GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);

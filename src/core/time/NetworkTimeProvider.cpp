@@ -1,0 +1,10 @@
+#include "core/time/NetworkTimeProvider.h"
+
+namespace Vasker::Core
+{
+void NetworkTimeProvider::Initialize()
+{
+    Follow(_focus.ApplicationFocusChanged());
+    ForceSync().AddTo(Scope());
+}
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/time/TimeProviders.h"
+
+namespace Vasker::Core
+{
+class ITimeSyncConfig
+{
+public:
+    virtual ~ITimeSyncConfig() = default;
+    virtual float MaxSyncDifferenceSeconds() const = 0;
+};
+
+class TimeSyncConfig final : public ITimeSyncConfig
+{
+public:
+    float MaxSyncDifferenceSeconds() const override { return 1200; }
+};
+
+class TimeDesynchronizeStatusProvider
+{
+public:
+    TimeDesynchronizeStatusProvider(const ISystemTimeProvider& systemTime, const ITimeProvider& time,
+                                    const ITimeSyncConfig& config, const IClock& clock)
+        : _systemTime{systemTime}, _time{time}, _config{config}, _clock{clock}
+    {
+    }
+
+    /// Whether the game has no time yet, or one too far from the device's.
+    bool IsDesynchronized() const;
+
+private:
+    bool TimeReceived() const;
+
+    const ISystemTimeProvider& _systemTime;
+    const ITimeProvider& _time;
+    const ITimeSyncConfig& _config;
+    const IClock& _clock;
+};
+}
