@@ -1,7 +1,10 @@
 #include "shell/GameTest.h"
 
+#include "data/boosters/BoostersUnlockedUserModel.h"
 #include "data/progress/GameProgressUserModel.h"
+#include "data/saving/ISaveTriggerProvider.h"
 #include "data/saving/IUserDataProvider.h"
+#include "episode/boosters/BoosterViewModelsProvider.h"
 #include "episode/hud/ButtonGameBackToLobby.h"
 #include "lobby/splash/ClusterArtMomentPolicy.h"
 #include "shell/scenes/SceneLoader.h"
@@ -56,6 +59,18 @@ void GameTest::SkipTo(int episode)
     while (chapter->EpisodeNumber() < episode)
         chapter->CompleteEpisode();
     Service<IOneTimeEventsProvider>().Complete(MessageClusterArtPassed{1});
+}
+
+void GameTest::UnlockBoosters()
+{
+    for (const BoosterType type : {BoosterType::Hint, BoosterType::Magnet, BoosterType::Compass})
+        Service<IUserDataProvider<BoostersUnlockedUserModel>>().Data()->TryUnlock(type);
+    Service<ISaveTriggerProvider>().RequestSave();
+}
+
+void GameTest::PressBooster(BoosterType type)
+{
+    Me().Press(&Service<IBoosterViewModelsProvider>().GetView(type)->Button().HostObject());
 }
 
 void GameTest::Play(int episode)

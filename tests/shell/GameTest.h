@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messages/MessageBroker.h"
+#include "data/valuables/ValuableTypes.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "playtest/MapReader.h"
 #include "playtest/Searcher.h"
@@ -28,6 +29,11 @@ protected:
 
     /// Moves the first chapter's progress on to that episode, and past its splash.
     void SkipTo(int episode);
+
+    /// Gives the player all three booster buttons, with whatever balances there are.
+    void UnlockBoosters();
+
+    void PressBooster(BoosterType type);
 
     /// From the lobby, until the field takes taps.
     void Play(int episode);

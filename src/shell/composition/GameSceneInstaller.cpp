@@ -1,5 +1,6 @@
 #include "engine/di/InstallerComponent.h"
 #include "engine/scene/TypeRegistry.h"
+#include "episode/boosters/BoostersGameInstaller.h"
 #include "episode/camera/CameraInstallers.h"
 #include "episode/finish/EpisodeStartAndFinishInstaller.h"
 #include "episode/goals/GoalsInstaller.h"
@@ -28,6 +29,7 @@ class GameSceneInstaller final : public InstallerComponent
         container.Bind<SceneCancellationTokenProvider, ISceneCancellationTokenProvider>();
         GameCoreInstallerGameScene::InstallBindings(container);
         WrongMarkerInstaller::InstallBindings(container);
+        BoostersGameInstaller::InstallBindings(container);
         GoalsInstaller::InstallBindings(container);
         ItemNameBubblesInstaller::InstallBindings(container);
         EpisodeStartAndFinishInstaller::InstallBindings(container);

@@ -4,6 +4,7 @@
 #include "core/states/GameStateProvider.h"
 #include "engine/catalogue/Catalogue.h"
 #include "engine/scene/SceneManager.h"
+#include "episode/ports/IDevModeSettings.h"
 #include "shell/scenes/Launchers.h"
 #include "shell/states/GameSceneStates.h"
 #include "shell/states/LobbyStates.h"

@@ -5,14 +5,6 @@
 
 namespace Vasker::Shell
 {
-class IDevModeSettings
-{
-public:
-    virtual ~IDevModeSettings() = default;
-
-    virtual bool IsDevMode() const = 0;
-};
-
 /// The developer's panel, which is on the screen for as long as this exists.
 class IDebugSettingsPresenter
 {
