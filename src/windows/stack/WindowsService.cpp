@@ -36,7 +36,9 @@ void WindowsService::CloseTopmostWindow(Action onClosed)
     _darkens.back()->AnimateHide(CloseDuration(*_windows.front()));
     _darkens.pop_back();
     PopAndClose([this, onClosed = std::move(onClosed)] {
-        _touchLocker.Unlock();
+        // A window that has begun to open meanwhile keeps the lock until it has arrived.
+        if (!_windowOpening)
+            _touchLocker.Unlock();
         if (onClosed)
             onClosed();
     });

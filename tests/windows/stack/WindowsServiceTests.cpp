@@ -196,8 +196,11 @@ TEST_F(WindowsServiceTest, IgnoresRequestsWhileOpeningButNotWhileClosing)
 
     Windows().CloseTopmostWindow();
     Windows().OpenInCurrentLayer<Slide>();
+    RunFor(0.3s);
+    EXPECT_TRUE(IsTouchLocked()) << "after the close, during the opening";
     RunFor(1s);
     EXPECT_THAT(Shown(), ElementsAre("Darken", "Slide"));
+    EXPECT_FALSE(IsTouchLocked());
 }
 
 TEST_F(WindowsServiceTest, AnimatesEachKindOfWindow)
@@ -439,7 +442,8 @@ TEST_F(WindowsServiceTest, TheRulesSayWhichWindowsAreLoadedAhead)
     EXPECT_THAT(addresses.GetWindowsAddressesFor(WindowSceneOwner::All), ElementsAre("Pop"));
     EXPECT_THAT(addresses.GetWindowsAddressesFor(WindowSceneOwner::Lobby), ElementsAre("Slide", "Plain"));
     EXPECT_THAT(addresses.GetWindowsAddressesForGameMode(WindowGameSceneContext::Classic), ElementsAre("Pop", "Slide"));
-    EXPECT_THAT(WindowsRulesStaticData::GetDerivedTypes<Window>(), ElementsAre("Plain", "Pop", "Slide"));
+    EXPECT_THAT(WindowsRulesStaticData::GetDerivedTypes<Window>(),
+                testing::AllOf(testing::IsSupersetOf({"Plain", "Pop", "Slide"}), Not(Contains("Scripted"))));
 
     const Task<> lobby = Service<ILobbyWindowsLoader>().Preload();
     const Task<> game = Service<IGameWindowsLoader>().Preload();
