@@ -5,7 +5,7 @@
 
 namespace Vasker::Episode
 {
-/// The top panel is only a button over the field, so it hides nothing.
+/// The top panel is only two buttons over the field, so it hides nothing.
 class HudPanelsPercentageProviderGame final : public IScreenNonCameraPanelsPercentageProvider
 {
 public:

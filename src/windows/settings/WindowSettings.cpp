@@ -1,0 +1,11 @@
+#include "windows/settings/WindowSettings.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace Vasker::Windows
+{
+namespace
+{
+const Registered<WindowSettings> Registration;
+}
+}
