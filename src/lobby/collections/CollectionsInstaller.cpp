@@ -5,6 +5,7 @@
 #include "lobby/collections/CollectionItemsAssetsManagement.h"
 #include "lobby/collections/CollectionsReceiver.h"
 #include "lobby/collections/CollectionsUserModelEntryPoint.h"
+#include "windows/tooltip/UITooltip.h"
 
 namespace Vasker::Lobby
 {
@@ -20,5 +21,6 @@ void CollectionsInstaller::InstallBindings(Container& container)
         .Bind<CollectionsUserModelEntryPoint, ITabFeatureRewardIsReadyProvider<LobbyCollectionTabFeature>,
               ITabFeatureRewardIsReadyProvider<>, IFeatureRewardIsReadyProvider>()
         .Eager();
+    container.Bind<UITooltip, IUITooltip>().Eager();
 }
 }
