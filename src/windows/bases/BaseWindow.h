@@ -63,6 +63,9 @@ protected:
     void PlayOpening(Action onComplete);
     void DisableCloseFromUser();
 
+    /// Empty when it has none.
+    const Ref<Button>& CloseButton() const { return _closeButton; }
+
     /// Runs the back-click action that the window was opened with, or else calls ForceClose.
     virtual void Close();
 

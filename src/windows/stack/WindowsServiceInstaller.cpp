@@ -1,5 +1,6 @@
 #include "engine/di/InstallerComponent.h"
 #include "engine/scene/TypeRegistry.h"
+#include "windows/modal/ModalWindowOpener.h"
 #include "windows/preloading/WindowsLoaders.h"
 #include "windows/stack/EscapeButtonListener.h"
 #include "windows/stack/WindowsService.h"
@@ -23,6 +24,7 @@ class WindowsServiceInstaller final : public InstallerComponent
         container.Bind<WindowsService, IWindowsService>();
         container.Bind<WaitingScreenService, IWaitingScreenService>();
         container.Bind<EscapeButtonListener>();
+        container.Bind<ModalWindowOpener, IModalWindowOpener>();
         container.Bind<CurrentSceneContainerProvider, ICurrentSceneContainerProvider>();
         container.BindInstance<WindowsRulesStaticData>(_windowsRulesStaticData);
     }
