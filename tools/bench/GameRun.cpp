@@ -3,6 +3,7 @@
 #include "BenchDevice.h"
 #include "FrameMeter.h"
 #include "ProcessFigures.h"
+#include "data/boosters/BoostersUnlockedUserModel.h"
 #include "data/episodes/EpisodeAddressProvider.h"
 #include "engine/async/Timers.h"
 #include "engine/catalogue/CatalogueIndex.h"
@@ -66,6 +67,10 @@ double Launch(Playtest::Player& player, const IEpisodeSettings& episode)
     while (season->EpisodeNumber() < episode.EpisodeNumber())
         season->CompleteEpisode();
     player.Service<IOneTimeEventsProvider>().Complete(MessageClusterArtPassed{episode.SeasonNumber()});
+
+    // For the fullest HUD.
+    for (const BoosterType type : {BoosterType::Hint, BoosterType::Magnet, BoosterType::Compass})
+        player.Service<IUserDataProvider<BoostersUnlockedUserModel>>().Data()->TryUnlock(type);
 
     // From inside a frame, as a tap would.
     double launchedAt = 0;
