@@ -122,7 +122,7 @@ void CompassBehaviour::GlideUpTo(Vector2 target)
     const Vector2 allowed = heading + _fieldArea.Clamp(wanted - heading);
     node.SetPosition(glm::mix(Vector2{node.Position()}, allowed, ShareAt(MoveLerpSpeed)));
 
-    // That keeps only the point a unit behind it in the area, and at a close zoom the whole compass is no longer.
+    // So far only the point a unit behind it is in the area, and at a close zoom a unit is most of the compass.
     node.SetPosition(Vector2{node.Position()} + _fieldArea.WayInside(_view->Extent()));
 }
 
