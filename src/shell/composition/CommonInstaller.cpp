@@ -4,6 +4,8 @@
 #include "core/messages/MessageInstaller.h"
 #include "core/network/NetworkInstallers.h"
 #include "core/time/TimeServiceInstaller.h"
+#include "core/timers/TimerServicesInstaller.h"
+#include "data/dailyreset/RewardsTimerServicesInstaller.h"
 #include "data/rewards/RewardsInstaller.h"
 #include "data/saving/UserDataInstaller.h"
 #include "data/seasons/SeasonsInstaller.h"
@@ -37,6 +39,7 @@ class CommonInstaller final : public InstallerComponent
     {
         SheetDataOrderedInstaller::InstallBindings(container);
         InfrastructureInstaller::InstallBindings(container);
+        TimerServicesInstaller::InstallBindings(container);
         TimeServiceInstaller::InstallBindings(container);
         UserDataInstaller::InstallBindings(container);
         ContentDownloaderInstaller::InstallBindings(container);
@@ -49,6 +52,7 @@ class CommonInstaller final : public InstallerComponent
         GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);
         AudioInstaller::InstallBindings(container);
+        RewardsTimerServicesInstaller::InstallBindings(container);
         LoggerInstaller::InstallBindings(container);
         GiftInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
