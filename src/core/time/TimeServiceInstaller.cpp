@@ -1,6 +1,7 @@
 #include "core/time/TimeServiceInstaller.h"
 
 #include "core/time/NetworkTimeProvider.h"
+#include "core/time/ServerErrorView.h"
 #include "core/time/ServerTimeProviderDecorator.h"
 #include "core/time/TimeSyncStatusObserver.h"
 #include "engine/di/Container.h"
@@ -25,6 +26,7 @@ void TimeServiceInstaller::InstallBindings(Container& container)
     container.Bind<SystemTimeProvider, ISystemTimeProvider>();
     container.Bind<TimeDesynchronizeStatusProvider>();
     container.Bind<TimeSyncValueProvider>();
+    container.Bind<ServerErrorViewController>();
     container.Decorate<ServerTimeProviderDecorator, IServerTimeProvider>();
 }
 }
