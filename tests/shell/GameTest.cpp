@@ -12,9 +12,9 @@
 
 namespace Vasker::Shell
 {
-GameTest::Launch::Launch(const std::string& save, const std::string& content, Playtest::PointerKind pointer,
-                         Vector2Int size)
-    : Device{size, save}, Game{Device, Settings::Load({}), 1, content}, Me{Game.Runtime(), Device.Input(), pointer}
+GameTest::Launch::Launch(const std::string& save, const std::string& content, const Settings& settings,
+                         Playtest::PointerKind pointer, Vector2Int size)
+    : Device{size, save}, Game{Device, settings, 1, content}, Me{Game.Runtime(), Device.Input(), pointer}
 {
 }
 
@@ -26,7 +26,7 @@ GameTest::~GameTest()
 
 void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
 {
-    _run.emplace(_folder.Path() / "save", _content, pointer, screenSize);
+    _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
     Me().WaitFor("the lobby", [this] { return Me().SceneName() == SceneNames::Lobby; });
     WaitForArrival();
 }
@@ -50,6 +50,12 @@ void GameTest::LoseBundle(std::string_view name)
         if (!isLost(entry.path().filename()))
             std::filesystem::create_symlink(entry, _content / entry.path().filename());
     }
+}
+
+void GameTest::UseSettings(const std::string& json)
+{
+    _folder.Write("settings.json", json);
+    _settings = Settings::Load(_folder.Path() / "settings.json");
 }
 
 void GameTest::SkipTo(int episode)

@@ -27,6 +27,9 @@ protected:
     /// The next Start finds no such bundle among the content.
     void LoseBundle(std::string_view name);
 
+    /// The next Start reads them as its settings file.
+    void UseSettings(const std::string& json);
+
     /// Moves the first chapter's progress on to that episode, and past its splash.
     void SkipTo(int episode);
 
@@ -70,7 +73,8 @@ protected:
 private:
     struct Launch
     {
-        Launch(const std::string& save, const std::string& content, Playtest::PointerKind pointer, Vector2Int size);
+        Launch(const std::string& save, const std::string& content, const Settings& settings,
+               Playtest::PointerKind pointer, Vector2Int size);
 
         SimulatedDevice Device;
         Application Game;
@@ -80,6 +84,7 @@ private:
 
     TemporaryFolder _folder;
     std::string _content = PackedContentFolder();
+    Settings _settings = Settings::Load({});
     std::optional<Launch> _run;
 };
 }
