@@ -46,6 +46,7 @@ void ParticleEmitter::DeclareFields(FieldList& fields)
 {
     Graphic::DeclareFields(fields);
     fields.Add("sprite", _sprite).Add("playOnEnable", _playsOnEnable).Add("duration", _duration);
+    fields.Add("carrying", _isCarrying);
     fields.Add("burst", _burst).Add("perSecond", _perSecond).Add("spacing", _spacing);
     fields.Add("maxParticles", _maxParticles).Add("lifetime", _lifetime);
     fields.Add("speed", _speed).Add("direction", _direction).Add("spread", _spread).Add("gravity", _gravity);
@@ -105,6 +106,8 @@ Affine ParticleEmitter::CanvasToWorld() const
         if (node->Rectangle())
             canvasToWorld = node->LocalToWorld();
     }
+    if (_isCarrying)
+        canvasToWorld.Origin = Transform().LocalToWorld().Origin;
     return canvasToWorld;
 }
 

@@ -17,7 +17,8 @@ struct RandomRange
 void ParseField(std::string_view text, RandomRange& range);
 FieldValue InspectField(RandomRange range);
 
-/// Throws out copies of a sprite inside a canvas. They stay where they are when the emitter moves on.
+/// Throws out copies of a sprite inside a canvas. They stay where they are when the emitter moves on, unless it
+/// is `carrying` them.
 ///
 /// Lengths are in the units of the root canvas, whatever the emitter's own scale. The particles are gone once the
 /// emitter stops running.
@@ -52,6 +53,7 @@ private:
     void LateUpdate() override;
     void BuildMesh(Mesh& mesh) override;
 
+    /// From the space in which the particles are kept.
     Affine CanvasToWorld() const;
     void Age(float seconds);
     void EmitFor(float seconds);
@@ -60,6 +62,7 @@ private:
 
     Ref<Sprite> _sprite;
     bool _playsOnEnable = true;
+    bool _isCarrying = false;
 
     /// How long it emits; absent for ever.
     std::optional<Seconds> _duration;

@@ -70,6 +70,16 @@ TEST_F(Particles, AMovingEmitterLeavesAnEvenTrailThatGoesWithTheCanvas)
     EXPECT_THAT(trail, Pointwise(FloatNear(0.1f), {1100, 1200, 1300, 1400}));
 }
 
+TEST_F(Particles, ACarryingEmitterTakesThemAlong)
+{
+    BuildEmitter("carrying='true' burst='1' lifetime='2' speed='100' direction='0' spread='0'");
+    RunFrames(31);
+    Emitter->Transform().SetLocalPosition(Vector2{300, 400});
+    RunFrames(30);
+    const Vector2 centre = Boxes().at(0).Center();
+    EXPECT_THAT((std::array{centre.x, centre.y}), Pointwise(FloatNear(0.1f), {400, 400}));
+}
+
 TEST_F(Particles, EmitsAtItsRateBetweenPlayAndStopOrItsDurationUpToItsLimit)
 {
     BuildEmitter("playOnEnable='false' perSecond='10' duration='1.05' lifetime='60' maxParticles='20'");
