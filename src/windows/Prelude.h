@@ -2,7 +2,11 @@
 
 #include "data/Prelude.h"
 
+#include <functional>
+
 namespace Vasker::Windows
 {
 using namespace Data;
+
+using Action = std::function<void()>;
 }

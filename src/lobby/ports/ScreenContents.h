@@ -5,14 +5,6 @@
 
 namespace Vasker::Lobby
 {
-class IShopContentFactory
-{
-public:
-    virtual ~IShopContentFactory() = default;
-
-    virtual void Create(Node& root) = 0;
-};
-
 class IDiaryContentFactory
 {
 public:

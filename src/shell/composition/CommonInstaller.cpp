@@ -23,7 +23,10 @@
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
 #include "shell/scenes/ScenesCanvasCameraSetup.h"
-#include "windows/gift/GiftInstaller.h"
+#include "windows/ads/AdsInstaller.h"
+#include "windows/purchases/PurchaseModelsInstaller.h"
+#include "windows/rewards/EffectsRewardsInstaller.h"
+#include "windows/shop/ShopInstallers.h"
 
 namespace Vasker::Shell
 {
@@ -51,10 +54,14 @@ class CommonInstaller final : public InstallerComponent
         CameraInstallerProjectContext::InstallBindings(container);
         GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);
+        PurchaseModelsInstaller::InstallBindings(container);
+        ShopInstaller::InstallBindings(container);
+        AdsInstaller::InstallBindings(container);
+        ShopContentCommonInstaller::InstallBindings(container);
         AudioInstaller::InstallBindings(container);
         RewardsTimerServicesInstaller::InstallBindings(container);
         LoggerInstaller::InstallBindings(container);
-        GiftInstaller::InstallBindings(container);
+        EffectsRewardsInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
         CharactersCommonInstaller::InstallBindings(container);
         CollectionsInstaller::InstallBindings(container);

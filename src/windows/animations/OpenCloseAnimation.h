@@ -6,8 +6,6 @@
 
 namespace Vasker::Windows
 {
-using Action = std::function<void()>;
-
 enum class AnimationId
 {
     None = 0,

@@ -1,9 +1,9 @@
-#include "Rewards.h"
 #include "data/rewards/ExchangeSheetData.h"
 #include "data/rewards/RVAdsData.h"
 #include "data/rewards/RewardableSheetData.h"
 #include "data/rewards/ValuablesMetadata.h"
 #include "engine/json/JsonMapping.h"
+#include "support/Rewards.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
-#include "Rewards.h"
 #include "data/rewards/RewardMetadataProvider.h"
 #include "data/rewards/RewardReceiver.h"
 #include "data/rewards/RewardsInstaller.h"
 #include "support/EngineTest.h"
+#include "support/Rewards.h"
 #include "support/Sheets.h"
 #include "support/UnsavedModels.h"
 

@@ -1,10 +1,10 @@
-#include "Rewards.h"
 #include "core/errors/Errors.h"
 #include "data/rewards/RewardBundle.h"
 #include "data/rewards/RewardExtensions.h"
 #include "data/valuables/Amounts.h"
 #include "engine/json/JsonMapping.h"
 #include "support/LogCapture.h"
+#include "support/Rewards.h"
 
 #include <gmock/gmock.h>
 

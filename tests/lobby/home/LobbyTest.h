@@ -11,6 +11,7 @@
 #include "lobby/ports/Tutorials.h"
 #include "support/EngineTest.h"
 #include "support/Hand.h"
+#include "windows/shop/IShopContentFactory.h"
 
 namespace Vasker::Lobby
 {

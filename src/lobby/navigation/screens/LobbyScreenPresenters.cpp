@@ -42,15 +42,14 @@ Task<> LobbyHomeScreenPresenter::PlayFeaturesAsync()
 
 LobbyShopScreenPresenter::LobbyShopScreenPresenter(Ref<ILobbyShopScreenView> view,
                                                    std::shared_ptr<ILobbyShopScreenModel> model,
-                                                   IShopContentFactory* contentFactory)
+                                                   IShopContentFactory& contentFactory)
     : LobbyScreenPresenter{std::move(view), std::move(model)}, _contentFactory{contentFactory}
 {
 }
 
 void LobbyShopScreenPresenter::OnCreate()
 {
-    if (_contentFactory)
-        _contentFactory->Create(View->Root().Transform());
+    _contentFactory.Create(View->Root().Transform());
 }
 
 LobbyCollectionScreenPresenter::LobbyCollectionScreenPresenter(Ref<ILobbyCollectionScreenView> view,

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "lobby/navigation/screens/LobbyScreenPresenter.h"
+#include "windows/shop/IShopContentFactory.h"
 
 namespace Vasker::Lobby
 {
@@ -10,7 +11,6 @@ class IDiaryContentFactory;
 class ILobbyCharactersEntryPoint;
 class ILobbySeasonsAttractor;
 class ILobbySeasonsEntryPoint;
-class IShopContentFactory;
 class ITutorialLobbyLauncher;
 
 /// Brings the map to life. Each opening plays what is due: a dialogue, a lesson, and the call to a new chapter.
@@ -40,12 +40,12 @@ class LobbyShopScreenPresenter final : public LobbyScreenPresenter<ILobbyShopScr
 {
 public:
     LobbyShopScreenPresenter(Ref<ILobbyShopScreenView> view, std::shared_ptr<ILobbyShopScreenModel> model,
-                             IShopContentFactory* contentFactory);
+                             IShopContentFactory& contentFactory);
 
     void OnCreate() override;
 
 private:
-    IShopContentFactory* _contentFactory;
+    IShopContentFactory& _contentFactory;
 };
 
 class LobbyCollectionScreenPresenter final
