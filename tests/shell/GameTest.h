@@ -5,6 +5,7 @@
 #include "engine/device/storage/TemporaryFolder.h"
 #include "playtest/MapReader.h"
 #include "playtest/Searcher.h"
+#include "playtest/Shopper.h"
 #include "shell/application/Application.h"
 #include "support/LogCapture.h"
 
@@ -50,6 +51,7 @@ protected:
     Playtest::Player& Me() { return _run->Me; }
     Playtest::Searcher Searcher() { return Playtest::Searcher{Me()}; }
     Playtest::MapReader Map() { return Playtest::MapReader{Me()}; }
+    Playtest::Shopper Shopper() { return Playtest::Shopper{Me()}; }
     SimulatedDevice& Device() { return _run->Device; }
 
     template <class T>

@@ -6,12 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "episode/boosters/BoosterViewModelsProvider.h"
 #include "episode/hud/ButtonGameBackToLobby.h"
 #include "episode/start/IGameSceneEntryPoint.h"
 #include "lobby/splash/ClusterArtPresenter.h"
 #include "playtest/MapReader.h"
+#include "playtest/Shopper.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/SceneTransition.h"
+#include "windows/settings/ButtonSettings.h"
 #include "windows/stack/IWindowsService.h"
 
 #include <filesystem>
@@ -108,6 +111,8 @@ bool Playthrough::Search()
         Shoot(name);
         TryTheCamera();
     }
+    if (TryANewBooster())
+        return true;
     _searcher.FindOne();
     if (_searcher.ItemsLeft() == 1)
     {
@@ -137,7 +142,11 @@ bool Playthrough::ChooseInLobby()
 void Playthrough::LookAroundLobby()
 {
     MapReader map{_player};
-    for (const char* tab : {"Shop", "Collection", "Diary", "Home"})
+    _player.Press(&_player.Find<ButtonSettings>()->HostObject());
+    LookAtWindowAndGoBack("settings");
+    map.PressTab("Shop");
+    GoShopping();
+    for (const char* tab : {"Collection", "Diary", "Home"})
     {
         map.PressTab(tab);
         _player.Wait(Glance);
@@ -154,12 +163,52 @@ void Playthrough::LookAroundLobby()
             continue;
 
         map.PressPlay(chapter->ID());
-        _player.Wait(Glance);
-        Shoot("locked-" + chapter->ID());
-        _player.PressBack();
-        _player.WaitFor("the locked chapter's window to close",
-                        [this] { return _player.Service<IWindowsService>().AllClosedAndNotOpening(); });
+        LookAtWindowAndGoBack("locked-" + chapter->ID());
     }
+}
+
+void Playthrough::GoShopping()
+{
+    Shopper shopper{_player};
+    _player.Wait(Glance);
+    Shoot("tab-Shop");
+
+    // Either may be refused, for too many coins or too few.
+    for (const ValuableKind kind : {ValuableKind{CurrencyType::Coin}, ValuableKind{BoosterType::Hint}})
+    {
+        shopper.Take(kind);
+        _player.Wait(Glance);
+        Shoot(fmt::format("shop-{}", KindName(kind)));
+        shopper.WaitUntilServed();
+    }
+}
+
+bool Playthrough::TryANewBooster()
+{
+    const IBoosterViewModelsProvider& buttons = _player.Service<IBoosterViewModelsProvider>();
+    for (const auto& [type, viewModel] : buttons.AllViewModels())
+    {
+        if (!_triedBoosters.insert(type).second)
+            continue;
+
+        const bool isEmpty = viewModel->IsNotEnough().Value();
+        _player.Press(&buttons.GetView(type)->Button().HostObject());
+        if (isEmpty)
+            LookAtWindowAndGoBack("shop-window");
+        _player.Wait(Glance);
+        Shoot(fmt::format("booster-{}", KindName(type)));
+        return true;
+    }
+    return false;
+}
+
+void Playthrough::LookAtWindowAndGoBack(const std::string& name)
+{
+    const IWindowsService& windows = _player.Service<IWindowsService>();
+    _player.WaitFor("the window " + name, [&] { return windows.TopmostWindow() && !windows.IsWindowOpening(); });
+    Shoot(name);
+    _player.PressBack();
+    _player.WaitFor("the window " + name + " to close", [&] { return windows.AllClosedAndNotOpening(); });
 }
 
 void Playthrough::TryTheCamera()

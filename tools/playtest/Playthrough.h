@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/seasons/SeasonDataProvider.h"
+#include "data/valuables/ValuableTypes.h"
 #include "playtest/Searcher.h"
 
 #include <set>
@@ -27,7 +28,12 @@ private:
 
     bool Step();
     void LookAroundLobby();
+    void GoShopping();
+    void LookAtWindowAndGoBack(const std::string& name);
     void TryTheCamera();
+
+    /// False when every one that is unlocked has been tried.
+    bool TryANewBooster();
 
     /// The first that is open and has a scene left to play; null when there is none.
     Data::SheetRow<Data::ISeasonData> NextChapter() const;
@@ -40,6 +46,7 @@ private:
     Searcher _searcher{_player};
     std::string _shotsFolder;
     std::set<std::string> _seen;
+    std::set<Data::BoosterType> _triedBoosters;
     std::string _episodeName;
     bool _hasLookedAround = false;
     bool _isDone = false;
