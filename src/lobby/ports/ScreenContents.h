@@ -1,18 +1,9 @@
 #pragma once
 
-#include "engine/scene/Node.h"
 #include "lobby/Prelude.h"
 
 namespace Vasker::Lobby
 {
-class IDiaryContentFactory
-{
-public:
-    virtual ~IDiaryContentFactory() = default;
-
-    virtual void Create(Node& parent) = 0;
-};
-
 /// A component on the root of the Collection screen.
 class ICollectionsView
 {

@@ -19,6 +19,7 @@
 #include "lobby/chapters/SeasonsUnlocker.h"
 #include "lobby/characters/CharactersCommonInstaller.h"
 #include "lobby/collections/CollectionsInstaller.h"
+#include "lobby/diary/DiaryInstaller.h"
 #include "lobby/splash/ClusterArtInstaller.h"
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
@@ -68,6 +69,7 @@ class CommonInstaller final : public InstallerComponent
         container.Bind<UINavigationButtonAlertViewFactory, IUINavigationButtonAlertViewFactory>();
         container.Bind<ScenesCanvasCameraSetup>().Eager();
         container.Bind<SeasonsUnlocker, ISeasonsUnlocker>();
+        DiaryInstaller::InstallBindings(container);
         ClusterArtInstaller::InstallBindings(container);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "lobby/chapters/LobbySeasonsAttractor.h"
 #include "lobby/chapters/LobbySeasonsEntryPoint.h"
+#include "lobby/diary/IDiaryContentFactory.h"
 #include "lobby/map/LobbyCharactersEntryPoint.h"
 #include "lobby/ports/IDialogueLobbySceneLauncher.h"
 #include "lobby/ports/ScreenContents.h"
@@ -66,14 +67,13 @@ void LobbyCollectionScreenPresenter::OnOpen()
 
 LobbyDiaryScreenPresenter::LobbyDiaryScreenPresenter(Ref<ILobbyDiaryScreenView> view,
                                                      std::shared_ptr<ILobbyDiaryScreenModel> model,
-                                                     IDiaryContentFactory* contentFactory)
+                                                     IDiaryContentFactory& contentFactory)
     : LobbyScreenPresenter{std::move(view), std::move(model)}, _contentFactory{contentFactory}
 {
 }
 
 void LobbyDiaryScreenPresenter::OnCreate()
 {
-    if (_contentFactory)
-        _contentFactory->Create(View->SceneObject());
+    _contentFactory.Create(View->SceneObject());
 }
 }

@@ -65,11 +65,11 @@ class LobbyDiaryScreenPresenter final : public LobbyScreenPresenter<ILobbyDiaryS
 {
 public:
     LobbyDiaryScreenPresenter(Ref<ILobbyDiaryScreenView> view, std::shared_ptr<ILobbyDiaryScreenModel> model,
-                              IDiaryContentFactory* contentFactory);
+                              IDiaryContentFactory& contentFactory);
 
     void OnCreate() override;
 
 private:
-    IDiaryContentFactory* _contentFactory;
+    IDiaryContentFactory& _contentFactory;
 };
 }
