@@ -16,7 +16,7 @@ enum class Shading
     Text,
     /// Default, with a band of light across it.
     Shine,
-    /// Only the picture's shape: a line along the inside of its edge, around a faint fill.
+    /// A sketch of the picture: a line along the inside of its edge and on its dark strokes, around a faint fill.
     Contour
 };
 

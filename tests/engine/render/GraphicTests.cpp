@@ -207,7 +207,10 @@ TEST_F(GraphicTest, MaterialsShadeASprite)
         {R"(sprite="disc" material="contour #0f0 6")", {190, 150}, "#002ed1"},
         {R"(sprite="disc" material="contour #0f0 6")", {195, 195}, "blue"},
         {R"(sprite="square" material="contour #0f0 6")", {150, 103}, "#00ff00"},
+        {R"(sprite="inked" material="contour #0f0 6")", {150, 150}, "#00ff00"},
+        {R"(sprite="inked" material="contour #0f0 6")", {130, 150}, "#002ed1"},
     };
+    AddSprite("inked", {30, 30}, [](Vector2Int at) { return *Color::Parse(at.x / 10 == 1 ? "#4a3326" : "#f6c453"); });
     Eye->SetClearColor({0, 0, 1});
     for (const auto& [attributes, at, expected] : cases)
     {

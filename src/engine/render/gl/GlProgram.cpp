@@ -66,8 +66,11 @@ constexpr const char* ShineShader = R"(
     })";
 
 // shape is the sprite's box of uv, beyond which its neighbours in the atlas lie. reach is the line's width in uv.
+// Ink and Paper are the brightnesses between which the picture's own strokes fade into the fill.
 constexpr const char* ContourShader = R"(
     const float Fill = 0.18;
+    const float Ink = 0.3;
+    const float Paper = 0.7;
     float alphaAt(vec2 offset)
     {
         vec2 at = uv + offset * reach;
@@ -81,9 +84,10 @@ constexpr const char* ContourShader = R"(
     }
     void main()
     {
-        float alpha = texture(source, uv).a;
-        float core = min(alpha, min(thinnest(vec2(1.0, 0.0)), thinnest(vec2(0.7071))));
-        color = accent * tint.a * (alpha - core * (1.0 - Fill));
+        vec4 texel = texture(source, uv);
+        float core = min(texel.a, min(thinnest(vec2(1.0, 0.0)), thinnest(vec2(0.7071))));
+        float paper = smoothstep(Ink, Paper, max(texel.r, max(texel.g, texel.b)));
+        color = accent * tint.a * (texel.a - core * paper * (1.0 - Fill));
     })";
 
 const char* FragmentBody(Program program)
