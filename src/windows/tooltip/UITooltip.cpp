@@ -24,7 +24,8 @@ void UITooltip::ShowRewards(RewardList rewards, Vector2 position)
 
 void UITooltip::LateTick()
 {
-    if (_viewModel && (_input.Primary().WentDown || !_sceneContainer))
+    // The wheel scrolls away what it points at, without any press.
+    if (_viewModel && (_input.Primary().WentDown || _input.WheelAxis() != 0 || !_sceneContainer))
         _viewModel->IsActive.Set(false);
 }
 

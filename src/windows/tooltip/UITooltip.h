@@ -10,8 +10,8 @@
 
 namespace Vasker::Windows
 {
-/// The one bubble of the whole game. It takes no taps, and goes at the next press anywhere, or with its scene. So show
-/// it from a click, which comes after the press.
+/// The one bubble of the whole game. It takes no taps, and goes at the next press anywhere, at a turn of the wheel,
+/// or with its scene. So show it from a click, which comes after the press.
 ///
 /// `position` is a point of the world, such as the middle of an icon's upper edge.
 class IUITooltip
