@@ -1,7 +1,9 @@
 #include "lobby/collections/CollectionsInstaller.h"
 
 #include "engine/di/Container.h"
+#include "lobby/collections/CollectionClaimButtonViewModel.h"
 #include "lobby/collections/CollectionItemDataProvider.h"
+#include "lobby/collections/CollectionItemView.h"
 #include "lobby/collections/CollectionItemsAssetsManagement.h"
 #include "lobby/collections/CollectionsReceiver.h"
 #include "lobby/collections/CollectionsUserModelEntryPoint.h"
@@ -21,6 +23,10 @@ void CollectionsInstaller::InstallBindings(Container& container)
         .Bind<CollectionsUserModelEntryPoint, ITabFeatureRewardIsReadyProvider<LobbyCollectionTabFeature>,
               ITabFeatureRewardIsReadyProvider<>, IFeatureRewardIsReadyProvider>()
         .Eager();
+    container.Bind<CollectionItemView::Factory>();
+    container.Bind<CollectionItemViewModel::Factory>();
+    container.Bind<CollectionItemModel::Factory>();
     container.Bind<UITooltip, IUITooltip>().Eager();
+    container.Bind<CollectionClaimButtonViewModel::Factory>();
 }
 }

@@ -23,11 +23,15 @@ void AddMissingCollections(const ICollectionItemDataProvider& items, AllCollecti
     }
 }
 
-Observable<bool> NeedsAttention(const AllCollectionsUserModel& saved)
+Observable<bool> NeedsAttention(const ICollectionItemDataProvider& items, const AllCollectionsUserModel& saved)
 {
     std::vector<Observable<CollectionState>> states;
     for (const auto& [id, collection] : saved.Collections())
-        states.push_back(collection->State());
+    {
+        // One that the table has lost gets no panel, so it could never be claimed.
+        if (items.TryGetCollectionData(id))
+            states.push_back(collection->State());
+    }
 
     return CombineLatest(CombineLatest(std::move(states)), saved.NotShownInWindowItemExists,
                          [](const std::vector<CollectionState>& latest, bool hasUnseenItem) {
@@ -40,6 +44,7 @@ CollectionsUserModelEntryPoint::CollectionsUserModelEntryPoint(const ICollection
                                                                IUserDataProvider<AllCollectionsUserModel>& saved)
 {
     AddMissingCollections(items, *saved.Data());
-    _watching = NeedsAttention(*saved.Data()).Subscribe([this](bool isReady) { _isAnyRewardReady.Set(isReady); });
+    _watching =
+        NeedsAttention(items, *saved.Data()).Subscribe([this](bool isReady) { _isAnyRewardReady.Set(isReady); });
 }
 }

@@ -83,5 +83,13 @@ TEST_F(CollectionsTest, TheTabCallsFromAFindUntilItIsSeenAndFromCompletionUntilT
     Model().Collections().at("tea")->TrySetRewardAsClaimed();
     EXPECT_FALSE(isCalling.Value());
 }
+
+TEST_F(CollectionsTest, ACompleteCollectionThatTheTableHasLostDoesNotCall)
+{
+    Model().SetItem("lost", "thimble", true);
+    Model().NotShownInWindowItemExists.Set(false);
+
+    EXPECT_FALSE((CollectionsUserModelEntryPoint{Items, Saved}.IsAnyRewardReadyToClaim().Value()));
+}
 }
 }

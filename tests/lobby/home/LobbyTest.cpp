@@ -5,6 +5,9 @@
 #include "core/logging/LoggerInstaller.h"
 #include "core/messages/MessageInstaller.h"
 #include "data/episodes/GameCoreDataInstallerCommon.h"
+#include "data/rewards/RewardableSheetData.h"
+#include "data/rewards/RewardsInstaller.h"
+#include "data/rewards/ValuablesSheetData.h"
 #include "data/saving/UserDataInstaller.h"
 #include "data/seasons/SeasonDataProvider.h"
 #include "data/seasons/SeasonsInstaller.h"
@@ -16,14 +19,18 @@
 #include "lobby/chapters/LobbySeasonsEntryPoint.h"
 #include "lobby/chapters/LobbySeasonsInstaller.h"
 #include "lobby/characters/CharactersCommonInstaller.h"
+#include "lobby/collections/CollectionItemData.h"
+#include "lobby/collections/CollectionsInstaller.h"
 #include "lobby/map/CharacterInteractionPhraseData.h"
 #include "lobby/map/LobbyCharactersInstaller.h"
 #include "lobby/navigation/LobbyHudFacade.h"
 #include "lobby/navigation/LobbyTabsWithScreensInstaller.h"
 #include "lobby/navigation/tabs/LobbyTabFactories.h"
+#include "lobby/ports/FeatureAssetLoaders.h"
 #include "support/Eventually.h"
 #include "support/Sheets.h"
 #include "windows/preloading/WindowsRulesStaticData.h"
+#include "windows/rewards/EffectsRewardsInstaller.h"
 #include "windows/stack/IWindowsService.h"
 
 namespace Vasker::Lobby
@@ -44,6 +51,23 @@ constexpr const char* Episodes = R"({
 constexpr const char* Phrases = R"({
     "a": {"CharacterID": "alice", "Text": "Hello"}, "b": {"CharacterID": "bramble", "Text": "Buns"},
     "c": {"CharacterID": "alice", "Text": "Home at last"}, "d": {"CharacterID": "Marlow", "Text": "Not his"}})";
+
+constexpr const char* Rewards =
+    R"({"reward_completed_collection": {"rewards": [{"CurrencyType": "Coin", "Value": 7}]}})";
+
+constexpr const char* CollectionItems = R"({
+    "set": {"ID": "set", "Localization": "Set", "FieldItemID": "tea_set", "CollectionID": "tea", "IsMain": true},
+    "cup": {"ID": "cup", "Localization": "Cup", "FieldItemID": "rose_teacup", "CollectionID": "tea"},
+    "jug": {"ID": "jug", "Localization": "Jug", "FieldItemID": "milk_jug", "CollectionID": "tea"},
+    "toys": {"ID": "toys", "FieldItemID": "tea_set", "CollectionID": "toys", "IsMain": true},
+    "t0": {"ID": "t0", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t1": {"ID": "t1", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t2": {"ID": "t2", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t3": {"ID": "t3", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t4": {"ID": "t4", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t5": {"ID": "t5", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "t6": {"ID": "t6", "FieldItemID": "milk_jug", "CollectionID": "toys"},
+    "cake": {"ID": "cake", "FieldItemID": "cake_stand", "CollectionID": "food"}})";
 
 constexpr const char* Frame = R"(<Scene>
     <Node><Camera orthographicSize="9.6"/></Node>
@@ -133,6 +157,11 @@ void LobbyTest::CompleteEpisodes(const std::string& season, int count)
     chapter->SetEpisodeNumber(chapter->EpisodeNumber() + count);
 }
 
+AllCollectionsUserModel& LobbyTest::SavedCollections() const
+{
+    return *Service<IUserDataProvider<AllCollectionsUserModel>>().Data();
+}
+
 Ref<Node> LobbyTest::Hud(std::string_view path) const
 {
     return Shown<LobbyHudFacade>()->HostObject().Find(path);
@@ -181,23 +210,29 @@ void LobbyTest::InstallProject(Container& project)
     SeasonsInstaller::InstallBindings(project);
     GameCoreDataInstallerCommon::InstallBindings(project);
     CharactersCommonInstaller::InstallBindings(project);
+    RewardsInstaller::InstallBindings(project);
+    EffectsRewardsInstaller::InstallBindings(project);
+    CollectionsInstaller::InstallBindings(project);
+    BindSheet<ValuablesSheetData>(project, R"({"start": {}})");
+    BindSheet<InGameRewardsSheetData>(project, Rewards);
+    BindSheet<CollectionItemData>(project, CollectionItems);
     BindSheet<SeasonClassicData>(project, Seasons);
     BindSheet<EpisodeData>(project, Episodes);
     BindSheet<CharacterInteractionPhraseData>(project, Phrases);
     project.Bind<UINavigationButtonAlertViewFactory, IUINavigationButtonAlertViewFactory>();
     project.Bind<LobbyAssets>();
     project.BindInstance<Neighbours, IEpisodeLauncher, IDialogueLobbySceneLauncher, ITutorialLobbyLauncher,
-                         ITutorialHandFactory, IShopContentFactory, IDiaryContentFactory,
-                         ITabFeatureRewardIsReadyProvider<>>(Around);
+                         ITutorialHandFactory, IShopContentFactory, IDiaryContentFactory>(Around);
 }
 
 void LobbyTest::LoadAssets()
 {
     std::vector<LoadRequest> requests;
-    for (const AssetType type : {AssetType::SceneObject, AssetType::Sprite})
-        requests.push_back(LoadRequest::CreateMultiple({"Lobby"}, type, {}, MergeMode::Intersection));
+    for (const AssetType type : {AssetType::SceneObject, AssetType::Sprite, AssetType::DataAsset})
+        requests.push_back(LoadRequest::CreateMultiple({"Common", "Lobby"}, type, {}, MergeMode::Union));
 
     const Task<bool> loading = Service<IAssetsProvider>().PreloadAssetsAsync(Service<LobbyAssets>(), requests);
-    EXPECT_TRUE(Eventually([&] { return RunFrames(), loading.IsDone(); }));
+    const Task<> loadingItems = Service<ILobbyFeatureAssetLoader>().Preload();
+    EXPECT_TRUE(Eventually([&] { return RunFrames(), loading.IsDone() && loadingItems.IsDone(); }));
 }
 }

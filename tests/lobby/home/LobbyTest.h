@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messages/MessageBroker.h"
-#include "data/badges/IFeatureRewardIsReadyProvider.h"
+#include "data/collections/AllCollectionsUserModel.h"
 #include "engine/di/SceneContainers.h"
 #include "episode/ports/Launchers.h"
 #include "lobby/chapters/SeasonLobbyPanelView.h"
@@ -23,8 +23,7 @@ struct Neighbours final : IEpisodeLauncher,
                           ITutorialLobbyLauncher,
                           ITutorialHandFactory,
                           IShopContentFactory,
-                          IDiaryContentFactory,
-                          ITabFeatureRewardIsReadyProvider<LobbyCollectionTabFeature>
+                          IDiaryContentFactory
 {
     void LaunchSeason(GameModeType, const std::string& season) override { Calls.push_back("launch " + season); }
     void LaunchSeasonInSameScene(GameModeType, const std::string&) override { FAIL(); }
@@ -36,7 +35,6 @@ struct Neighbours final : IEpisodeLauncher,
 
     Ref<Node> CreateHandCopy(RectTransform& parent, float angle) override;
     void Create(Node& root) override { Calls.push_back("fill " + root.Name()); }
-    ReadOnlyReactiveProperty<bool> IsAnyRewardReadyToClaim() const override { return IsRewardReady; }
 
     Lines TakeCalls() { return std::exchange(Calls, {}); }
 
@@ -44,11 +42,11 @@ struct Neighbours final : IEpisodeLauncher,
     bool DialogueFails = false;
     bool IsStandardLessonDue = true;
     Ref<Node> TappingHand;
-    ReactiveProperty<bool> IsRewardReady;
 };
 
 /// The lobby's services on the game's own templates, with tables of their own: two episodes in the first chapter, one
-/// in each other, and the last chapter not ready.
+/// in each other, and the last chapter not ready; and three collections, of which "toys" is too long for its row and
+/// "food" has no main item.
 class LobbyTest : public EngineTest
 {
 protected:
@@ -59,6 +57,7 @@ protected:
     void Enter(const Lines& unlocked = {});
     void Leave() { OpenScene("<Scene/>"); }
     void CompleteEpisodes(const std::string& season, int count);
+    AllCollectionsUserModel& SavedCollections() const;
 
     template <class T>
     T& Service() const

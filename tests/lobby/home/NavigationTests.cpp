@@ -110,7 +110,7 @@ TEST_F(NavigationTest, TheCollectionTabsMarkPopsInAndHopsWhileARewardIsReady)
     Enter();
     EXPECT_FALSE(Alert());
 
-    Around.IsRewardReady.Set(true);
+    SavedCollections().NotShownInWindowItemExists.Set(true);
     EXPECT_TRUE(Alert()->Transform().IsUnder(Service<ILobbyTabRectProvider>().Get(Collection).Transform()));
     const Node& image = *Alert()->Transform().Find("Mark");
     RunFor(0.95s);
@@ -122,16 +122,16 @@ TEST_F(NavigationTest, TheCollectionTabsMarkPopsInAndHopsWhileARewardIsReady)
         EXPECT_NEAR(image.LocalPosition().y, height, 2);
     }
 
-    Around.IsRewardReady.Set(false);
+    SavedCollections().NotShownInWindowItemExists.Set(false);
     EXPECT_FALSE(Alert());
-    Around.IsRewardReady.Set(true);
+    SavedCollections().NotShownInWindowItemExists.Set(true);
     EXPECT_EQ(image.LocalScale().x, 0);
     EXPECT_EQ(image.LocalPosition().y, 0);
 }
 
 TEST_F(NavigationTest, AMarkGoesAfterPoppingOutOrWhenThatIsCutShort)
 {
-    Around.IsRewardReady.Set(true);
+    SavedCollections().NotShownInWindowItemExists.Set(true);
     for (const bool isCutShort : {false, true})
     {
         Enter();

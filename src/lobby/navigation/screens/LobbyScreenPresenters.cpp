@@ -2,10 +2,10 @@
 
 #include "lobby/chapters/LobbySeasonsAttractor.h"
 #include "lobby/chapters/LobbySeasonsEntryPoint.h"
+#include "lobby/collections/CollectionsView.h"
 #include "lobby/diary/IDiaryContentFactory.h"
 #include "lobby/map/LobbyCharactersEntryPoint.h"
 #include "lobby/ports/IDialogueLobbySceneLauncher.h"
-#include "lobby/ports/ScreenContents.h"
 #include "lobby/ports/Tutorials.h"
 
 namespace Vasker::Lobby
@@ -61,8 +61,7 @@ LobbyCollectionScreenPresenter::LobbyCollectionScreenPresenter(Ref<ILobbyCollect
 
 void LobbyCollectionScreenPresenter::OnOpen()
 {
-    if (const auto collections = View->SceneObject().GetComponent<ICollectionsView>())
-        collections->OnOpening();
+    View->SceneObject().GetComponent<CollectionsView>()->OnOpening();
 }
 
 LobbyDiaryScreenPresenter::LobbyDiaryScreenPresenter(Ref<ILobbyDiaryScreenView> view,
