@@ -351,7 +351,7 @@ TEST_F(Boosters, NoTapIsChargedFromASolvingMagnetUntilTheNextEpisodeWhereAllWork
             Device().Input().Tap(Me().CentreOf(next->HostObject()), 0);
         return Running()->EpisodeSettings()->EpisodeNumber() == 2;
     });
-    WaitForArrival();
+    WaitForField();
     EXPECT_LT(framesUncovered, 2) << "A tap takes two frames";
     EXPECT_THAT((std::array{Account(Hint), Account(Magnet), Account(Compass)}),
                 ElementsAre(AfterUses(0), AfterUses(1), AfterUses(1)));
@@ -368,14 +368,15 @@ TEST_F(Boosters, NoTapIsChargedFromASolvingMagnetUntilTheNextEpisodeWhereAllWork
     ExpectCompassToPointAt(farthest.Position);
 }
 
-TEST_F(Boosters, NoTapIsChargedUnderTheLoaderOrTheSplashNorOnTheWayOut)
+TEST_F(Boosters, NoTapIsChargedUnderTheLoaderTheSplashOrTheChatNorOnTheWayOut)
 {
     StartRich();
     Map().PressPlay("market");
     Me().WaitFor("the buttons", [&] { return static_cast<bool>(Me().Find<BoosterView>()); });
-    for (int taps = 0; taps < 1000 && !Searcher().IsFieldOpen(); ++taps)
+    for (int taps = 0; taps < 1000 && !Listener().CanContinue(); ++taps)
         Me().Tap(PlaceOf(Magnet));
-    ASSERT_TRUE(Searcher().IsFieldOpen());
+    ASSERT_TRUE(Listener().CanContinue());
+    Listener().Close();
     EXPECT_EQ(Account(Magnet), AfterUses(0));
 
     TapTogether(Me().CentreOf(Me().Find<ButtonGameBackToLobby>()->HostObject()), PlaceOf(Compass));

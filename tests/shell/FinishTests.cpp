@@ -70,8 +70,8 @@ TEST_F(EpisodeEndTest, AnEpisodeThatStartsSolvedPaysOnceAndLeadsToTheNext)
     Service<IEpisodeLauncher>().LaunchSeason(GameModeType::Classic, "market");
     PressNext();
     Me().PressBack();
-    Me().WaitFor("the next episode",
-                 [&] { return Running()->EpisodeSettings()->EpisodeNumber() == 2 && Searcher().IsFieldOpen(); });
+    Me().WaitFor("the next episode", [&] { return Running()->EpisodeSettings()->EpisodeNumber() == 2; });
+    WaitForField();
     EXPECT_EQ(Now(), Standing(2, coins + 30));
 }
 }

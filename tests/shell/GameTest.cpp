@@ -1,6 +1,8 @@
 #include "shell/GameTest.h"
 
 #include "data/boosters/BoostersUnlockedUserModel.h"
+#include "data/dialogues/DialoguesPlayedUserModel.h"
+#include "data/episodes/EpisodeDataProvider.h"
 #include "data/progress/GameProgressUserModel.h"
 #include "data/saving/ISaveTriggerProvider.h"
 #include "data/saving/IUserDataProvider.h"
@@ -24,11 +26,18 @@ GameTest::~GameTest()
     EXPECT_THAT(Errors.Take(), testing::IsEmpty());
 }
 
-void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
+void GameTest::StartWithDialogue(Playtest::PointerKind pointer, Vector2Int screenSize)
 {
     _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
     Me().WaitFor("the lobby", [this] { return Me().SceneName() == SceneNames::Lobby; });
     WaitForArrival();
+}
+
+void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
+{
+    StartWithDialogue(pointer, screenSize);
+    if (Listener().IsChatOpen())
+        Listener().Close();
 }
 
 void GameTest::Kill()
@@ -65,6 +74,10 @@ void GameTest::SkipTo(int episode)
     while (chapter->EpisodeNumber() < episode)
         chapter->CompleteEpisode();
     Service<IOneTimeEventsProvider>().Complete(MessageClusterArtPassed{1});
+
+    DialoguesPlayedUserModel& played = *Service<IUserDataProvider<DialoguesPlayedUserModel>>().Data();
+    if (const auto row = Service<IEpisodeDataProvider>().GetEpisodeData("market", episode))
+        played.GetDialoguesProgressFor("market").ShownEpisodeStartDialogueID = row->DialogueStart();
 }
 
 void GameTest::UnlockBoosters()
@@ -83,7 +96,14 @@ void GameTest::Play(int episode)
 {
     SkipTo(episode);
     Map().PressPlay("market");
-    Me().WaitFor("the field", [this] { return Searcher().IsFieldOpen(); });
+    WaitForField();
+}
+
+void GameTest::WaitForField()
+{
+    Me().WaitFor("the field", [this] { return Searcher().IsFieldOpen() || Listener().IsChatOpen(); });
+    if (Listener().IsChatOpen())
+        Listener().Close();
 }
 
 void GameTest::Leave()

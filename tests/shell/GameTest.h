@@ -3,6 +3,7 @@
 #include "core/messages/MessageBroker.h"
 #include "data/valuables/ValuableTypes.h"
 #include "engine/device/storage/TemporaryFolder.h"
+#include "playtest/Listener.h"
 #include "playtest/MapReader.h"
 #include "playtest/Searcher.h"
 #include "playtest/Shopper.h"
@@ -20,6 +21,10 @@ protected:
     ~GameTest() override;
 
     /// Starts the game, or quits it and starts it again on the same save, and waits for the lobby.
+    void StartWithDialogue(Playtest::PointerKind pointer = Playtest::PointerKind::Mouse,
+                           Vector2Int screenSize = {540, 960});
+
+    /// The same, and skips the opening dialogue if it comes.
     void Start(Playtest::PointerKind pointer = Playtest::PointerKind::Mouse, Vector2Int screenSize = {540, 960});
 
     /// Ends it as a kill would: only what has reached the disk is left.
@@ -31,7 +36,7 @@ protected:
     /// The next Start reads them as its settings file.
     void UseSettings(const std::string& json);
 
-    /// Moves the first chapter's progress on to that episode, and past its splash.
+    /// Moves the first chapter's progress on to that episode, and past the splash and the dialogue before it.
     void SkipTo(int episode);
 
     /// Gives the player all three booster buttons, with whatever balances there are.
@@ -42,6 +47,9 @@ protected:
     /// From the lobby, until the field takes taps.
     void Play(int episode);
 
+    /// Until it takes taps. Skips the episode's dialogue if that comes first.
+    void WaitForField();
+
     /// By the home button.
     void Leave();
 
@@ -51,6 +59,7 @@ protected:
     Playtest::Player& Me() { return _run->Me; }
     Playtest::Searcher Searcher() { return Playtest::Searcher{Me()}; }
     Playtest::MapReader Map() { return Playtest::MapReader{Me()}; }
+    Playtest::Listener Listener() { return Playtest::Listener{Me()}; }
     Playtest::Shopper Shopper() { return Playtest::Shopper{Me()}; }
     SimulatedDevice& Device() { return _run->Device; }
 

@@ -99,6 +99,9 @@ TEST_F(ScenesTest, AnEpisodeThatCannotBeLoadedSaysWhyAndLeadsBackToTheLobby)
 {
     LoseBundle("chapter-market-market_2");
     Start();
+    // A second visit, which has no dialogue to load.
+    Play(1);
+    Leave();
     Me().Wait(1s);
     const std::size_t lobbyBytes = Service<Catalogue>().ResidentBytes();
     const auto expectToBeSentBack = [&] {

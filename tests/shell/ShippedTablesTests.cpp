@@ -8,8 +8,12 @@
 #include "data/sheets/SpreadSheetsDatabaseProvider.h"
 #include "engine/catalogue/CatalogueOptions.h"
 #include "engine/json/Json.h"
+#include "lobby/dialogues/CharacterSheetData.h"
+#include "lobby/dialogues/PhraseData.h"
 #include "shell/Prelude.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace Vasker::Shell
 {
@@ -55,6 +59,24 @@ TEST_F(ShippedTablesTest, EachChaptersEpisodesAreNumberedWithoutGaps)
         EXPECT_TRUE(ContainsKey(Tables->GetProvider<SeasonClassicData>(), episode->Season()));
         EXPECT_THAT(episode->EpisodeNumber(), AllOf(Ge(1), Le(episodes.GetNarrativeEpisodesCount(episode->Season()))));
     }
+}
+
+TEST_F(ShippedTablesTest, TheDialoguesThatAreWrittenAreThoseThatAreNamedAndTheirSpeakersAreKnown)
+{
+    std::set<std::string> written;
+    for (const auto& [id, phrase] : Tables->GetSpreadSheetDataID<PhraseData>())
+    {
+        written.insert(phrase->DialogueID());
+        EXPECT_TRUE(ContainsKey(Tables->GetProvider<CharacterSheetData>(), phrase->CharacterID())) << id;
+    }
+
+    std::set<std::string> named;
+    for (const auto& [id, episode] : Tables->GetSpreadSheetDataID<EpisodeData>())
+        named.insert(episode->DialogueStart());
+    for (const auto& [id, season] : Tables->GetSpreadSheetDataID<SeasonClassicData>())
+        named.insert({season->DialogueStart(), season->DialogueFinish()});
+    named.erase("");
+    EXPECT_EQ(named, written);
 }
 
 TEST_F(ShippedTablesTest, EveryOccasionPaysAndEveryOfferHasAPriceAndADescription)

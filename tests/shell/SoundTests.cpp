@@ -36,10 +36,13 @@ private:
 
 TEST_F(SoundTest, EachEventHasItsSoundAndEachSceneItsTune)
 {
-    Start();
+    StartWithDialogue();
+    Listener().WaitForPhrase(0);
     EXPECT_THAT(Device().Speaker().Audible(), IsMusic("bg_lobby", 0.33f));
+    Listener().Close();
+    EXPECT_THAT(Heard(), ElementsAre("bg_lobby", "tap"));
     Play(1);
-    EXPECT_THAT(Heard(), ElementsAre("bg_lobby", "tap", "bg_music_market"));
+    EXPECT_THAT(Heard(), ElementsAre("tap", "bg_music_market"));
 
     Vector2 nothing{10, 500};
     while (!Me().Game().Rendering().TopNodeAt(nothing)->GetComponent<EpisodeView>())

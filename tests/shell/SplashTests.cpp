@@ -69,7 +69,7 @@ TEST_F(SplashTest, WithoutItsArtTheEpisodeIsPlayedAllTheSame)
 
     Enter();
 
-    EXPECT_TRUE(Searcher().IsFieldOpen());
+    WaitForField();
     EXPECT_THAT(Errors.Take(), Not(IsEmpty()));
 }
 }

@@ -10,6 +10,7 @@
 #include "engine/device/storage/Files.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "lobby/splash/ClusterArtMomentPolicy.h"
+#include "playtest/Listener.h"
 #include "playtest/Searcher.h"
 #include "shell/application/Application.h"
 #include "shell/scenes/Launchers.h"
@@ -82,6 +83,13 @@ double Launch(Playtest::Player& player, const IEpisodeSettings& episode)
     return NowMs() - launchedAt;
 }
 
+void SkipDialogue(Playtest::Player& player)
+{
+    if (Playtest::Listener listener{player}; listener.IsChatOpen())
+        listener.Close();
+    player.Wait(0.5s);
+}
+
 /// To all four sides and back, from the closest zoom to the farthest.
 void Roam(Playtest::Player& player)
 {
@@ -111,10 +119,11 @@ Json RunGame()
         return player.SceneName() == SceneNames::Lobby && !player.Service<SceneTransition>().IsUnderWay();
     });
     const double firstFrameAt = NowMs();
-    player.Wait(0.5s);
+    SkipDialogue(player);
     const Frames lobby = meter.Measure([&] { player.Wait(1s); });
 
     const double launchMs = Launch(player, *FullestEpisode(player));
+    SkipDialogue(player);
     // The first drag grows a few lists for good.
     player.Drag(player.ScreenSize() * 0.5f, player.ScreenSize() * 0.4f);
     const Frames idle = meter.Measure([&] { player.Wait(2s); });

@@ -10,6 +10,7 @@
 #include "episode/hud/ButtonGameBackToLobby.h"
 #include "episode/start/IGameSceneEntryPoint.h"
 #include "lobby/splash/ClusterArtPresenter.h"
+#include "playtest/Listener.h"
 #include "playtest/MapReader.h"
 #include "playtest/Shopper.h"
 #include "shell/scenes/SceneLoader.h"
@@ -59,7 +60,7 @@ bool Playthrough::Step()
 {
     if (_player.Service<SceneTransition>().IsUnderWay())
         return false;
-    return PassSplash() || PressOnInWindow() || Search() || ChooseInLobby();
+    return PassSplash() || ReadDialogue() || PressOnInWindow() || Search() || ChooseInLobby();
 }
 
 bool Playthrough::PassSplash()
@@ -70,6 +71,20 @@ bool Playthrough::PassSplash()
     Shoot(_player.Service<ILaunchedEpisodeModelProvider>().EpisodeModel()->EpisodeSettings()->SeasonID() + "-splash");
     _player.Tap(_player.ScreenSize() * 0.5f);
     _player.WaitFor("the splash to go", [this] { return !_player.Find<ClusterArtViewRoot>(); });
+    return true;
+}
+
+bool Playthrough::ReadDialogue()
+{
+    Listener listener{_player};
+    if (!listener.IsChatOpen())
+        return false;
+
+    listener.WaitForPhrase(0);
+    while (!listener.CanContinue())
+        listener.GoOn();
+    Shoot(fmt::format("dialogue-{}", ++_dialoguesRead));
+    listener.Close();
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
 private:
     // Each deals with one thing that may be on the screen, and is false when that is not there.
     bool PassSplash();
+    bool ReadDialogue();
     bool PressOnInWindow();
     bool Search();
     bool ChooseInLobby();
@@ -49,6 +50,7 @@ private:
     std::set<Data::BoosterType> _triedBoosters;
     std::string _episodeName;
     bool _hasLookedAround = false;
+    int _dialoguesRead = 0;
     bool _isDone = false;
 };
 }

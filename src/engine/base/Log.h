@@ -34,6 +34,12 @@ int ErrorCount();
 Subscription Listen(std::function<void(LogLevel, std::string_view)> listener);
 
 template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)
 {
     Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

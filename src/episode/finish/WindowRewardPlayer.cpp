@@ -8,7 +8,7 @@ namespace Vasker::Episode
 {
 WindowRewardPlayer::WindowRewardPlayer(ITouchLocker& touchLocker, IWindowsService& windows,
                                        ILobbyLauncher& lobbyLauncher, IGiftPlayer& giftPlayer,
-                                       IEpisodeLauncher& episodeLauncher, IDialogueGameSceneLauncher* dialogueLauncher)
+                                       IEpisodeLauncher& episodeLauncher, IDialogueGameSceneLauncher& dialogueLauncher)
     : _touchLocker{touchLocker}, _windows{windows}, _lobbyLauncher{lobbyLauncher}, _giftPlayer{giftPlayer},
       _episodeLauncher{episodeLauncher}, _dialogueLauncher{dialogueLauncher}
 {
@@ -58,8 +58,7 @@ Task<> WindowRewardPlayer::EndChapter(SharedEpisodeSettings episodeSettings)
 {
     try
     {
-        if (_dialogueLauncher)
-            co_await _dialogueLauncher->TryPlayChapterFinishDialogue(episodeSettings);
+        co_await _dialogueLauncher.TryPlayChapterFinishDialogue(episodeSettings);
     }
     catch (const OperationCanceled&)
     {

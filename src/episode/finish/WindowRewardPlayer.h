@@ -26,7 +26,7 @@ class WindowRewardPlayer final : public IWindowRewardPlayer, public IDisposable
 public:
     WindowRewardPlayer(ITouchLocker& touchLocker, IWindowsService& windows, ILobbyLauncher& lobbyLauncher,
                        IGiftPlayer& giftPlayer, IEpisodeLauncher& episodeLauncher,
-                       IDialogueGameSceneLauncher* dialogueLauncher);
+                       IDialogueGameSceneLauncher& dialogueLauncher);
 
     Task<> Play(std::shared_ptr<const IRewardBundle> rewardBundle, SharedEpisodeSettings episodeSettings,
                 bool isChapterEnd, bool nextSeasonUnlocked, std::string nextSeasonID) override;
@@ -43,7 +43,7 @@ private:
     ILobbyLauncher& _lobbyLauncher;
     IGiftPlayer& _giftPlayer;
     IEpisodeLauncher& _episodeLauncher;
-    IDialogueGameSceneLauncher* _dialogueLauncher;
+    IDialogueGameSceneLauncher& _dialogueLauncher;
 
     CompletionSource<> _flowEnded;
     CompositeDisposable _flow;

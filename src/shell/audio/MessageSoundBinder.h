@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageReceiver.h"
 #include "episode/model/EpisodeMessages.h"
+#include "lobby/dialogues/DialogueMessages.h"
 #include "shell/audio/AudioService.h"
 #include "shell/scenes/SceneMessages.h"
 
@@ -17,8 +18,8 @@ constexpr std::string_view Reward = "reward";
 }
 
 /// The one place where the game's events become sounds and music. Features only publish what has happened.
-class MessageSoundBinder final
-    : public MessageReceiver<IMessagePlacement, IEpisodeProgressionMessage, MessageLobbyEntered>
+class MessageSoundBinder final : public MessageReceiver<IMessagePlacement, IEpisodeProgressionMessage,
+                                                        MessageLobbyEntered, MessageDialogueFinished>
 {
 public:
     MessageSoundBinder(IMessageBrokerService& broker, IAudioService& audio) : MessageReceiver{broker}, _audio{audio} {}
@@ -27,6 +28,7 @@ private:
     void OnReceive(const IMessagePlacement& message) override;
     void OnReceive(const IEpisodeProgressionMessage& message) override;
     void OnReceive(const MessageLobbyEntered& message) override;
+    void OnReceive(const MessageDialogueFinished&) override {}
 
     void PlaySoundOf(std::string_view placement);
     void ChangeMusic(std::string audioClipName, float volume);

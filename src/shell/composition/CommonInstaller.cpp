@@ -19,6 +19,7 @@
 #include "lobby/chapters/SeasonsUnlocker.h"
 #include "lobby/characters/CharactersCommonInstaller.h"
 #include "lobby/collections/CollectionsInstaller.h"
+#include "lobby/dialogues/DialoguesCommonInstaller.h"
 #include "lobby/diary/DiaryInstaller.h"
 #include "lobby/splash/ClusterArtInstaller.h"
 #include "shell/audio/AudioInstaller.h"
@@ -64,6 +65,7 @@ class CommonInstaller final : public InstallerComponent
         LoggerInstaller::InstallBindings(container);
         EffectsRewardsInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
+        DialoguesCommonInstaller::InstallBindings(container);
         CharactersCommonInstaller::InstallBindings(container);
         CollectionsInstaller::InstallBindings(container);
         container.Bind<UINavigationButtonAlertViewFactory, IUINavigationButtonAlertViewFactory>();

@@ -3,9 +3,9 @@
 #include "lobby/chapters/LobbySeasonsAttractor.h"
 #include "lobby/chapters/LobbySeasonsEntryPoint.h"
 #include "lobby/collections/CollectionsView.h"
+#include "lobby/dialogues/DialogueLaunchers.h"
 #include "lobby/diary/IDiaryContentFactory.h"
 #include "lobby/map/LobbyCharactersEntryPoint.h"
-#include "lobby/ports/IDialogueLobbySceneLauncher.h"
 #include "lobby/ports/Tutorials.h"
 
 namespace Vasker::Lobby
@@ -14,7 +14,7 @@ LobbyHomeScreenPresenter::LobbyHomeScreenPresenter(Ref<ILobbyHomeScreenView> vie
                                                    std::shared_ptr<ILobbyHomeScreenModel> model,
                                                    ILobbySeasonsEntryPoint& seasons,
                                                    ILobbyCharactersEntryPoint& characters,
-                                                   IDialogueLobbySceneLauncher* dialogues,
+                                                   IDialogueLobbySceneLauncher& dialogues,
                                                    ITutorialLobbyLauncher* tutorials, ILobbySeasonsAttractor& attractor)
     : LobbyScreenPresenter{std::move(view), std::move(model)}, _seasons{seasons}, _characters{characters},
       _dialogues{dialogues}, _tutorials{tutorials}, _attractor{attractor}
@@ -34,8 +34,7 @@ void LobbyHomeScreenPresenter::OnClosed()
 
 Task<> LobbyHomeScreenPresenter::PlayFeaturesAsync()
 {
-    if (_dialogues)
-        co_await _dialogues->TryPlay();
+    co_await _dialogues.TryPlay();
     if (_tutorials)
         co_await _tutorials->TryLaunch();
     _attractor.TryAttract();
