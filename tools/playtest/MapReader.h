@@ -15,9 +15,10 @@ public:
     void PressPlay(std::string_view seasonID);
     void TapCharacter(std::string_view characterID);
 
-private:
+    /// On whichever screen is open, if that scrolls up and down.
     void ScrollToAndPress(Node& node);
 
+private:
     Player& _player;
 };
 }

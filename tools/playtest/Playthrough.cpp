@@ -9,6 +9,8 @@
 #include "episode/boosters/BoosterViewModelsProvider.h"
 #include "episode/hud/ButtonGameBackToLobby.h"
 #include "episode/start/IGameSceneEntryPoint.h"
+#include "lobby/collections/CollectionsView.h"
+#include "lobby/diary/DiaryEpisodeCompletionMarker.h"
 #include "lobby/splash/ClusterArtPresenter.h"
 #include "playtest/Listener.h"
 #include "playtest/MapReader.h"
@@ -52,6 +54,7 @@ void Playthrough::Run()
             throw Stuck{"The game goes round in circles"};
         _player.WaitFor("something to do", [this] { return Step(); });
     }
+    CheckCollections();
     if (Log::ErrorCount() > errorsBefore)
         throw std::runtime_error{fmt::format("{} errors were logged", Log::ErrorCount() - errorsBefore)};
 }
@@ -143,12 +146,16 @@ bool Playthrough::ChooseInLobby()
         return false;
 
     _player.Wait(Glance);
-    Shoot(_episodeName.empty() ? "lobby" : "lobby-after-" + _episodeName);
+    Shoot(ForNow("lobby"));
     if (!std::exchange(_hasLookedAround, true))
         LookAroundLobby();
+    VisitCollections();
+    LeafThroughDiary();
 
+    MapReader map{_player};
+    map.PressTab("Home");
     if (const SheetRow<ISeasonData> chapter = NextChapter())
-        MapReader{_player}.PressPlay(chapter->ID());
+        map.PressPlay(chapter->ID());
     else
         _isDone = true;
     return true;
@@ -161,12 +168,7 @@ void Playthrough::LookAroundLobby()
     LookAtWindowAndGoBack("settings");
     map.PressTab("Shop");
     GoShopping();
-    for (const char* tab : {"Collection", "Diary", "Home"})
-    {
-        map.PressTab(tab);
-        _player.Wait(Glance);
-        Shoot(fmt::format("tab-{}", tab));
-    }
+    map.PressTab("Home");
 
     const GameProgressUserModel& progress = *_player.Service<IUserDataProvider<GameProgressUserModel>>().Data();
     for (const SheetRow<ISeasonData>& chapter : _player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
@@ -196,6 +198,44 @@ void Playthrough::GoShopping()
         Shoot(fmt::format("shop-{}", KindName(kind)));
         shopper.WaitUntilServed();
     }
+}
+
+void Playthrough::VisitCollections()
+{
+    MapReader map{_player};
+    map.PressTab("Collection");
+    _player.Wait(Glance);
+    map.ScrollToAndPress(_player.Find<CollectionItemView>()->HostObject());
+    _player.Wait(Glance);
+    Shoot(ForNow("collection"));
+
+    for (const Ref<CollectionClaimButtonView>& claim : _player.FindAll<CollectionClaimButtonView>())
+    {
+        if (!claim->RewardsView->IsRunning())
+            continue;
+        map.ScrollToAndPress(claim->Button->HostObject());
+        _player.Wait(Glance);
+        Shoot(ForNow("collection-reward"));
+        Shopper{_player}.WaitUntilServed();
+        Shoot(ForNow("collection-claimed"));
+    }
+}
+
+void Playthrough::LeafThroughDiary()
+{
+    MapReader{_player}.PressTab("Diary");
+    _player.Wait(Glance);
+    for (const Ref<DiaryEpisodeCompletionMarker>& marker : _player.FindAll<DiaryEpisodeCompletionMarker>())
+    {
+        if (_player.CanPress(marker->HostObject()))
+            _player.Press(&marker->HostObject());
+    }
+    _player.Wait(Glance);
+    Shoot(ForNow("diary"));
+
+    _player.Fling(_player.ScreenSize() * Vector2{0.8f, 0.6f}, _player.ScreenSize() * Vector2{0.2f, 0.6f});
+    _player.Wait(Glance);
+    Shoot("diary-last-page");
 }
 
 bool Playthrough::TryANewBooster()
@@ -255,6 +295,21 @@ bool Playthrough::HasSceneLeft(const ISeasonData& chapter) const
     const GameProgressUserModel& progress = *_player.Service<IUserDataProvider<GameProgressUserModel>>().Data();
     return progress.GetCurrentLevelInSeason(GameModeType::Classic, chapter.ID()) <=
            _player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(chapter.ID()) + StandardScenes;
+}
+
+void Playthrough::CheckCollections() const
+{
+    const AllCollectionsUserModel& saved = *_player.Service<IUserDataProvider<AllCollectionsUserModel>>().Data();
+    for (const auto& [id, configured] : _player.Service<ICollectionItemDataProvider>().Collections())
+    {
+        if (saved.Collections().at(id)->State().Value() != CollectionState::Claimed)
+            throw Stuck{fmt::format("The collection \"{}\" could not be claimed", id)};
+    }
+}
+
+std::string Playthrough::ForNow(std::string_view name) const
+{
+    return _episodeName.empty() ? std::string{name} : fmt::format("{}-after-{}", name, _episodeName);
 }
 
 void Playthrough::Shoot(const std::string& name)

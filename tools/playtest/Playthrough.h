@@ -30,6 +30,8 @@ private:
     bool Step();
     void LookAroundLobby();
     void GoShopping();
+    void VisitCollections();
+    void LeafThroughDiary();
     void LookAtWindowAndGoBack(const std::string& name);
     void TryTheCamera();
 
@@ -39,6 +41,12 @@ private:
     /// The first that is open and has a scene left to play; null when there is none.
     Data::SheetRow<Data::ISeasonData> NextChapter() const;
     bool HasSceneLeft(const Data::ISeasonData& chapter) const;
+
+    /// Throws Stuck unless every collection has been claimed.
+    void CheckCollections() const;
+
+    /// For a picture of something that changes from episode to episode.
+    std::string ForNow(std::string_view name) const;
 
     /// Once for each name.
     void Shoot(const std::string& name);

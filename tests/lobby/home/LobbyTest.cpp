@@ -20,6 +20,7 @@
 #include "lobby/chapters/LobbySeasonsInstaller.h"
 #include "lobby/characters/CharactersCommonInstaller.h"
 #include "lobby/collections/CollectionItemData.h"
+#include "lobby/collections/CollectionItemsAssetsManagement.h"
 #include "lobby/collections/CollectionsInstaller.h"
 #include "lobby/map/CharacterInteractionPhraseData.h"
 #include "lobby/map/LobbyCharactersInstaller.h"
@@ -232,7 +233,7 @@ void LobbyTest::LoadAssets()
         requests.push_back(LoadRequest::CreateMultiple({"Common", "Lobby"}, type, {}, MergeMode::Union));
 
     const Task<bool> loading = Service<IAssetsProvider>().PreloadAssetsAsync(Service<LobbyAssets>(), requests);
-    const Task<> loadingItems = Service<ILobbyFeatureAssetLoader>().Preload();
+    const Task<> loadingItems = Service<CollectionItemsAssetsManagement>().Preload();
     EXPECT_TRUE(Eventually([&] { return RunFrames(), loading.IsDone() && loadingItems.IsDone(); }));
 }
 }
