@@ -205,7 +205,7 @@ void Playthrough::VisitCollections()
     MapReader map{_player};
     map.PressTab("Collection");
     _player.Wait(Glance);
-    map.ScrollToAndPress(_player.Find<CollectionItemView>()->HostObject());
+    map.ScrollToAndPress(*_player.Find<CollectionsView>()->FirstPanel()->ItemsParent->Transform().Children().front());
     _player.Wait(Glance);
     Shoot(ForNow("collection"));
 
