@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lobby/Prelude.h"
+#include "tutorials/Prelude.h"
 
 namespace Vasker::Shell
 {
-using namespace Lobby;
+using namespace Tutorials;
 }

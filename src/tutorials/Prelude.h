@@ -1,0 +1,8 @@
+#pragma once
+
+#include "lobby/Prelude.h"
+
+namespace Vasker::Tutorials
+{
+using namespace Lobby;
+}
