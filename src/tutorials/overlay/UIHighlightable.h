@@ -1,10 +1,19 @@
 #pragma once
 
+#include "engine/render/Sorted.h"
 #include "engine/scene/Node.h"
 #include "tutorials/Prelude.h"
 
+#include <optional>
+
 namespace Vasker::Tutorials
 {
+namespace SortingLayers
+{
+/// The darkening has order 0 in it, and the bubble, the hand and the reward have 100.
+constexpr const char* Tutorial = "Tutorial";
+}
+
 struct SortingInfo
 {
     std::string SortingLayerName;
@@ -20,15 +29,29 @@ public:
     virtual void Unhighlight() = 0;
 };
 
-/// Lifts a UI element above the darkening, where it stays bright and can be tapped.
+/// Lifts a UI element above the darkening, where it stays bright and can be tapped. Canvases and sorting groups
+/// that are put under it after construction are left alone.
 class UIHighlightable final : public IHighlightable
 {
 public:
     explicit UIHighlightable(Node& element);
 
+    // Neither does anything for an element that has gone.
     void Highlight(const SortingInfo& info) override;
-
-    /// Does nothing for an element that has gone.
     void Unhighlight() override;
+
+private:
+    /// A canvas or a sorting group within the element.
+    struct SortedChild
+    {
+        Ref<Sorted> Child;
+        std::string InitialLayerName;
+    };
+
+    Ref<Node> _element;
+
+    /// Absent when it had no canvas.
+    std::optional<SortingInfo> _sortingInfoInitial;
+    std::vector<SortedChild> _children;
 };
 }

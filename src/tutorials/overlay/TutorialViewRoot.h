@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "tutorials/overlay/DescriptionView.h"
+#include "tutorials/overlay/TutorialHandView.h"
+
+namespace Vasker::Tutorials
+{
+/// The hole: a darkening under its circle is shown, and hit, everywhere but inside that.
+class TutorialMask final : public Component
+{
+public:
+    Ref<Image> MaskCircle;
+    Ref<Node> VisibleDecor;
+
+private:
+    void DeclareFields(FieldList& fields) override;
+};
+
+/// The overlay's parts. While it is up, it keeps the darkening over the whole screen and the hole on its world point.
+class TutorialViewRoot final : public Component, public ILateUpdatable
+{
+public:
+    /// These two arrange the darkening and the mask, and leave it to the caller to show the darkening.
+    void CutHole(Vector2 worldPosition, float scale);
+    void CloseHole();
+
+    bool HasHole() const { return TutorialMask->HostObject().IsActive(); }
+    RectTransform& Rectangle() const { return *Canvas->Transform().Rectangle(); }
+
+    Ref<Image> Darken;
+    Ref<Tutorials::DescriptionView> DescriptionView;
+    Ref<Vasker::Engine::Canvas> Canvas;
+    Ref<Tutorials::TutorialHandView> TutorialHandView;
+    Ref<Tutorials::TutorialMask> TutorialMask;
+
+private:
+    void DeclareFields(FieldList& fields) override;
+    void LateUpdate() override;
+
+    void PutDarkenUnder(Node& parent);
+    void CoverScreen();
+    void FollowHolePoint();
+
+    Vector2 _holePoint;
+};
+}
