@@ -65,7 +65,8 @@ void DescriptionView::Setup(std::string_view text, PivotType pivot, bool withArr
     Text->SetAlignment(pivot == PivotType::MiddleLeft ? TextAlignment::Left : TextAlignment::Center,
                        VerticalTextAlignment::Middle);
     Text->SetText(text);
-    Text->HostObject().GetOrAddComponent<LayoutElement>()->SetPreferredWidth(SnugWidthOf(*Text, _maxTextWidth));
+    const float width = SnugWidthOf(*Text, withArrow ? _maxTextWidth : _maxCaptionWidth);
+    Text->HostObject().GetOrAddComponent<LayoutElement>()->SetPreferredWidth(width);
     Arrow->HostObject().SetActive(withArrow);
     PlaceArrow(0, true);
 }
@@ -109,7 +110,11 @@ Task<> DescriptionView::PlaceAboveClampedToCanvasAsync(Ref<RectTransform> source
 
 void DescriptionView::DeclareFields(FieldList& fields)
 {
-    fields.Add("Text", Text).Add("Arrow", Arrow).Add("arrowYOffset", _arrowYOffset).Add("maxTextWidth", _maxTextWidth);
+    fields.Add("Text", Text)
+        .Add("Arrow", Arrow)
+        .Add("arrowYOffset", _arrowYOffset)
+        .Add("maxTextWidth", _maxTextWidth)
+        .Add("maxCaptionWidth", _maxCaptionWidth);
 }
 
 void DescriptionView::OnDisable()

@@ -45,6 +45,9 @@ private:
 
     float _arrowYOffset = 0;
     float _maxTextWidth = 800;
+
+    /// Without an arrow it is the caption of a booster, and must keep clear of the boosters' buttons.
+    float _maxCaptionWidth = 600;
     Subscription _placing;
     Subscription _popping;
 };

@@ -30,7 +30,7 @@ constexpr Seconds TapPeriod = 1s;
 constexpr float DragReach = 250;
 constexpr Seconds DragPause = 0.8s;
 constexpr Seconds DragDuration = 1s;
-constexpr float FromAboveAngle = 195;
+constexpr float FromAboveAngle = 190;
 }
 
 void TutorialHandView::Animate(HandAnimation handAnimation)
