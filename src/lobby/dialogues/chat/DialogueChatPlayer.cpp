@@ -87,7 +87,8 @@ Task<> DialogueChatPlayer::Converse(std::vector<SharedDialogueData> dialogues)
         HideChat();
         skip.Cancel();
     });
-    co_await DelayFrames(FramesBeforeFirstPhrase);
+    // A skip ends it in that very frame, so that no tap gets in before a lesson that follows.
+    co_await SuppressCancellation(DelayFrames(FramesBeforeFirstPhrase, skipped));
 
     for (const SharedDialogueData& dialogue : dialogues)
     {
