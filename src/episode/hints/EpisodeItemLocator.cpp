@@ -35,16 +35,26 @@ std::optional<LocatedItem> EpisodeItemLocator::FindFarthest(Vector2 position) co
 
 Vector2 EpisodeItemLocator::GetPositionFor(const IMarkableModel& model) const
 {
+    const Ref<ItemViewContainer> view = ViewOf(model);
+    return view ? Vector2{view->Transform().Position()} : Vector2{};
+}
+
+Vector2 EpisodeItemLocator::GetTapPointFor(const IMarkableModel& model) const
+{
+    const Ref<ItemViewContainer> view = ViewOf(model);
+    return view ? view->Collider().Bounds().Center() : Vector2{};
+}
+
+Ref<ItemViewContainer> EpisodeItemLocator::ViewOf(const IMarkableModel& model) const
+{
     Ref<ItemViewContainer> view;
     if (const auto* item = dynamic_cast<const ISearchedItemModel*>(&model))
         view = _items.TryGetView(*item);
     else if (const auto* producer = dynamic_cast<const ProducerModel*>(&model))
         view = _items.TryGetProducerView(*producer);
-    if (view)
-        return view->Transform().Position();
-
-    Log::Warning("[Locator] Can't find position for model of type {}", TypeName(typeid(model)));
-    return {};
+    if (!view)
+        Log::Warning("[Locator] Can't find position for model of type {}", TypeName(typeid(model)));
+    return view;
 }
 
 std::vector<LocatedItem> EpisodeItemLocator::Candidates(Marked marked) const

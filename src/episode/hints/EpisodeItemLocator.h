@@ -4,6 +4,8 @@
 
 namespace Vasker::Episode
 {
+class ItemViewContainer;
+
 struct LocatedItem
 {
     /// An item or a producer.
@@ -25,6 +27,9 @@ public:
 
     /// Logs a warning and gives the origin for a model without a view.
     virtual Vector2 GetPositionFor(const IMarkableModel& model) const = 0;
+
+    /// The same, but for the middle of what takes its taps, where a view's position is at its foot.
+    virtual Vector2 GetTapPointFor(const IMarkableModel& model) const = 0;
 };
 
 class EpisodeItemLocator final : public IEpisodeItemLocator
@@ -35,6 +40,7 @@ public:
     std::optional<LocatedItem> FindNearestUnmarked(Vector2 position) const override;
     std::optional<LocatedItem> FindFarthest(Vector2 position) const override;
     Vector2 GetPositionFor(const IMarkableModel& model) const override;
+    Vector2 GetTapPointFor(const IMarkableModel& model) const override;
 
 private:
     enum class Marked
@@ -43,6 +49,7 @@ private:
         Include
     };
 
+    Ref<ItemViewContainer> ViewOf(const IMarkableModel& model) const;
     std::vector<LocatedItem> Candidates(Marked marked) const;
 
     const IEpisodeItemsProvider& _items;
