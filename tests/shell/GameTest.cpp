@@ -26,11 +26,17 @@ GameTest::~GameTest()
     EXPECT_THAT(Errors.Take(), testing::IsEmpty());
 }
 
+void GameTest::StartWithLessons(Playtest::PointerKind pointer, Vector2Int screenSize)
+{
+    _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
+    WaitForLobby();
+}
+
 void GameTest::StartWithDialogue(Playtest::PointerKind pointer, Vector2Int screenSize)
 {
     _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
-    Me().WaitFor("the lobby", [this] { return Me().SceneName() == SceneNames::Lobby; });
-    WaitForArrival();
+    Pupil().SkipLessons();
+    WaitForLobby();
 }
 
 void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
@@ -109,6 +115,12 @@ void GameTest::WaitForField()
 void GameTest::Leave()
 {
     Me().Press(&Me().Find<ButtonGameBackToLobby>()->HostObject());
+    WaitForArrival();
+}
+
+void GameTest::WaitForLobby()
+{
+    Me().WaitFor("the lobby", [this] { return Me().SceneName() == SceneNames::Lobby; });
     WaitForArrival();
 }
 

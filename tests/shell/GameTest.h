@@ -5,6 +5,7 @@
 #include "engine/device/storage/TemporaryFolder.h"
 #include "playtest/Listener.h"
 #include "playtest/MapReader.h"
+#include "playtest/Pupil.h"
 #include "playtest/Searcher.h"
 #include "playtest/Shopper.h"
 #include "shell/application/Application.h"
@@ -21,6 +22,10 @@ protected:
     ~GameTest() override;
 
     /// Starts the game, or quits it and starts it again on the same save, and waits for the lobby.
+    void StartWithLessons(Playtest::PointerKind pointer = Playtest::PointerKind::Mouse,
+                          Vector2Int screenSize = {540, 960});
+
+    /// The same with every lesson passed, though with no booster unlocked.
     void StartWithDialogue(Playtest::PointerKind pointer = Playtest::PointerKind::Mouse,
                            Vector2Int screenSize = {540, 960});
 
@@ -60,6 +65,7 @@ protected:
     Playtest::Searcher Searcher() { return Playtest::Searcher{Me()}; }
     Playtest::MapReader Map() { return Playtest::MapReader{Me()}; }
     Playtest::Listener Listener() { return Playtest::Listener{Me()}; }
+    Playtest::Pupil Pupil() { return Playtest::Pupil{Me()}; }
     Playtest::Shopper Shopper() { return Playtest::Shopper{Me()}; }
     SimulatedDevice& Device() { return _run->Device; }
 
@@ -92,6 +98,8 @@ private:
         Playtest::Player Me;
         CompositeDisposable Listening;
     };
+
+    void WaitForLobby();
 
     TemporaryFolder _folder;
     std::string _content = PackedContentFolder();

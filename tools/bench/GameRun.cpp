@@ -11,6 +11,7 @@
 #include "engine/device/storage/TemporaryFolder.h"
 #include "lobby/splash/ClusterArtMomentPolicy.h"
 #include "playtest/Listener.h"
+#include "playtest/Pupil.h"
 #include "playtest/Searcher.h"
 #include "shell/application/Application.h"
 #include "shell/scenes/Launchers.h"
@@ -119,6 +120,7 @@ Json RunGame()
         return player.SceneName() == SceneNames::Lobby && !player.Service<SceneTransition>().IsUnderWay();
     });
     const double firstFrameAt = NowMs();
+    Playtest::Pupil{player}.SkipLessons();
     SkipDialogue(player);
     const Frames lobby = meter.Measure([&] { player.Wait(1s); });
 

@@ -1,5 +1,6 @@
 #include "playtest/Playthrough.h"
 
+#include "data/boosters/BoostersUnlockedUserModel.h"
 #include "data/episodes/EpisodeDataProvider.h"
 #include "data/progress/GameProgressUserModel.h"
 #include "data/saving/IUserDataProvider.h"
@@ -14,9 +15,11 @@
 #include "lobby/splash/ClusterArtPresenter.h"
 #include "playtest/Listener.h"
 #include "playtest/MapReader.h"
+#include "playtest/Pupil.h"
 #include "playtest/Shopper.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/SceneTransition.h"
+#include "tutorials/service/TutorialMessages.h"
 #include "windows/settings/ButtonSettings.h"
 #include "windows/stack/IWindowsService.h"
 
@@ -33,6 +36,7 @@ constexpr int StandardScenes = 2;
 
 /// Far more than all the content takes, so only a game that goes round in circles gets there.
 constexpr int MostSteps = 5000;
+constexpr int MostLessonSteps = 50;
 
 /// For whatever has just come up to finish moving.
 constexpr Seconds Glance{0.7};
@@ -48,6 +52,8 @@ Playthrough::Playthrough(Player& player, std::string shotsFolder)
 void Playthrough::Run()
 {
     const int errorsBefore = Log::ErrorCount();
+    const bool wasNewSave =
+        !_player.Service<IOneTimeEventsProvider>().IsCompleted(OneTimeEventID(TutorialType::EpisodeLaunch));
     for (int steps = 0; !_isDone; ++steps)
     {
         if (steps == MostSteps)
@@ -55,6 +61,7 @@ void Playthrough::Run()
         _player.WaitFor("something to do", [this] { return Step(); });
     }
     CheckCollections();
+    CheckLessons(wasNewSave);
     if (Log::ErrorCount() > errorsBefore)
         throw std::runtime_error{fmt::format("{} errors were logged", Log::ErrorCount() - errorsBefore)};
 }
@@ -63,7 +70,7 @@ bool Playthrough::Step()
 {
     if (_player.Service<SceneTransition>().IsUnderWay())
         return false;
-    return PassSplash() || ReadDialogue() || PressOnInWindow() || Search() || ChooseInLobby();
+    return PassSplash() || ReadDialogue() || FollowLesson() || PressOnInWindow() || Search() || ChooseInLobby();
 }
 
 bool Playthrough::PassSplash()
@@ -88,6 +95,18 @@ bool Playthrough::ReadDialogue()
         listener.GoOn();
     Shoot(fmt::format("dialogue-{}", ++_dialoguesRead));
     listener.Close();
+    return true;
+}
+
+bool Playthrough::FollowLesson()
+{
+    Pupil pupil{_player};
+    if (!pupil.WaitForStep())
+        return false;
+    if (++_lessonSteps > MostLessonSteps)
+        throw Stuck{"A lesson does not end by doing what it shows"};
+    Shoot(fmt::format("lesson-step-{}", _lessonSteps));
+    pupil.Obey();
     return true;
 }
 
@@ -164,6 +183,7 @@ bool Playthrough::ChooseInLobby()
 void Playthrough::LookAroundLobby()
 {
     MapReader map{_player};
+    map.PressTab("Home");
     _player.Press(&_player.Find<ButtonSettings>()->HostObject());
     LookAtWindowAndGoBack("settings");
     map.PressTab("Shop");
@@ -304,6 +324,18 @@ void Playthrough::CheckCollections() const
     {
         if (saved.Collections().at(id)->State().Value() != CollectionState::Claimed)
             throw Stuck{fmt::format("The collection \"{}\" could not be claimed", id)};
+    }
+}
+
+void Playthrough::CheckLessons(bool wasNewSave) const
+{
+    if (const std::vector<TutorialType> left = Pupil{_player}.LessonsLeft(); wasNewSave && !left.empty())
+        throw Stuck{fmt::format("The lesson {} never came", NameOf(left.front()))};
+
+    for (const BoosterType type : {BoosterType::Hint, BoosterType::Magnet, BoosterType::Compass})
+    {
+        if (!_player.Service<IUserDataProvider<BoostersUnlockedUserModel>>().Data()->IsUnlocked(type))
+            throw Stuck{fmt::format("The booster {} was never unlocked", NameOf(type))};
     }
 }
 

@@ -23,6 +23,7 @@ private:
     // Each deals with one thing that may be on the screen, and is false when that is not there.
     bool PassSplash();
     bool ReadDialogue();
+    bool FollowLesson();
     bool PressOnInWindow();
     bool Search();
     bool ChooseInLobby();
@@ -45,6 +46,10 @@ private:
     /// Throws Stuck unless every collection has been claimed.
     void CheckCollections() const;
 
+    /// Throws Stuck unless every booster is unlocked and, on a new save, every lesson has been passed. A save that was
+    /// killed now and then may have missed the moment of some.
+    void CheckLessons(bool wasNewSave) const;
+
     /// For a picture of something that changes from episode to episode.
     std::string ForNow(std::string_view name) const;
 
@@ -59,6 +64,7 @@ private:
     std::string _episodeName;
     bool _hasLookedAround = false;
     int _dialoguesRead = 0;
+    int _lessonSteps = 0;
     bool _isDone = false;
 };
 }

@@ -73,8 +73,7 @@ void SeasonLobbyBinder::Bind(ISeasonLobbyPanelView& view,
     button.TextChapter->SetText(viewModel->ChapterText());
     ShowState(button, viewModel->GetState());
 
-    if (_hands)
-        BindHand(viewModel->IsAttractedWithHand(), *_hands, *button.Transform().Rectangle()).AddTo(view.Disposable());
+    BindHand(viewModel->IsAttractedWithHand(), _hands, *button.Transform().Rectangle()).AddTo(view.Disposable());
     BindBadge(viewModel->IsAttractedWithBadge(), view.BadgeNewJourney().Transform()).AddTo(view.Disposable());
 }
 }

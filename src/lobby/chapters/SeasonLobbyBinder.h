@@ -13,12 +13,12 @@ class SeasonLobbyPanelViewModel;
 class SeasonLobbyBinder final
 {
 public:
-    explicit SeasonLobbyBinder(ITutorialHandFactory* hands) : _hands{hands} {}
+    explicit SeasonLobbyBinder(ITutorialHandFactory& hands) : _hands{hands} {}
 
     /// For as long as the view lives. The texts and the look are set once, since nothing in the lobby changes them.
     void Bind(ISeasonLobbyPanelView& view, const std::shared_ptr<SeasonLobbyPanelViewModel>& viewModel) const;
 
 private:
-    ITutorialHandFactory* _hands;
+    ITutorialHandFactory& _hands;
 };
 }

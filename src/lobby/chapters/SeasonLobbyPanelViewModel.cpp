@@ -16,7 +16,7 @@ SeasonLobbyPanelViewModel::SeasonLobbyPanelViewModel(IEpisodeLauncher& launcher,
                                                      const IEpisodesCountProvider& episodesCount,
                                                      IWindowsService& windows,
                                                      ILastSeasonPanelClickedProvider& lastClicked,
-                                                     ITutorialLobbyLauncher* tutorials)
+                                                     ITutorialLobbyLauncher& tutorials)
     : _launcher{launcher}, _model{std::move(model)}, _episodesCount{episodesCount}, _windows{windows},
       _lastClicked{lastClicked}, _tutorials{tutorials}
 {
@@ -67,8 +67,7 @@ void SeasonLobbyPanelViewModel::Launch()
 
 Task<> SeasonLobbyPanelViewModel::ShowTutorOrLaunchStandard()
 {
-    if (_tutorials && co_await _tutorials->TryLaunchStandardEpisodeLesson())
-        co_return;
-    Launch();
+    if (!co_await _tutorials.TryLaunch(TutorialType::StandardEpisodeLaunch))
+        Launch();
 }
 }

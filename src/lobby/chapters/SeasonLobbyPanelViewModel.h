@@ -37,7 +37,7 @@ public:
 
     SeasonLobbyPanelViewModel(IEpisodeLauncher& launcher, std::shared_ptr<ISeasonModel> model,
                               const IEpisodesCountProvider& episodesCount, IWindowsService& windows,
-                              ILastSeasonPanelClickedProvider& lastClicked, ITutorialLobbyLauncher* tutorials);
+                              ILastSeasonPanelClickedProvider& lastClicked, ITutorialLobbyLauncher& tutorials);
 
     State GetState() const;
     bool Unlocked() const { return _model->IsSeasonUnlocked(); }
@@ -64,7 +64,7 @@ private:
     const IEpisodesCountProvider& _episodesCount;
     IWindowsService& _windows;
     ILastSeasonPanelClickedProvider& _lastClicked;
-    ITutorialLobbyLauncher* _tutorials;
+    ITutorialLobbyLauncher& _tutorials;
 
     ReactiveProperty<bool> _isAttractedWithHand;
     ReactiveProperty<bool> _isAttractedWithBadge;

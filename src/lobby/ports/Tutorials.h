@@ -6,16 +6,34 @@
 
 namespace Vasker::Lobby
 {
+/// Saved games remember a lesson by its name here.
+enum class TutorialType
+{
+    EpisodeLaunch = 0,
+    FirstSingleItem = 1,
+    GoalsPanel = 2,
+    Zoom = 3,
+    Hint = 4,
+    Magnet = 5,
+    Compass = 6,
+    Producer = 7,
+    ProducerItem = 8,
+    StandardEpisodeLaunch = 9,
+    Collections = 10
+};
+
 class ITutorialLobbyLauncher
 {
 public:
     virtual ~ITutorialLobbyLauncher() = default;
 
-    /// Runs the first lesson that is due, if any.
-    virtual Task<> TryLaunch(CancellationToken token = {}) = 0;
+    /// Runs the first lesson that must be shown by itself, if there is one.
+    virtual Task<> TryLaunch(CancellationToken cancellationToken = {}) = 0;
 
-    /// Runs the lesson on a chapter whose story is finished. False when it is not due.
-    virtual Task<bool> TryLaunchStandardEpisodeLesson(CancellationToken token = {}) = 0;
+    /// False when that lesson has been passed, or the table has none for the lobby.
+    virtual Task<bool> TryLaunch(TutorialType tutorialType, CancellationToken cancellationToken = {}) = 0;
+
+    virtual bool MustBeAutoShown(TutorialType tutorialType) const = 0;
 };
 
 class ITutorialHandFactory

@@ -24,7 +24,10 @@
 #include "lobby/splash/ClusterArtInstaller.h"
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
+#include "shell/pause/GamePauseProvider.h"
 #include "shell/scenes/ScenesCanvasCameraSetup.h"
+#include "tutorials/launchers/TutorialInstallers.h"
+#include "tutorials/service/TutorialService.h"
 #include "windows/ads/AdsInstaller.h"
 #include "windows/purchases/PurchaseModelsInstaller.h"
 #include "windows/rewards/EffectsRewardsInstaller.h"
@@ -56,6 +59,7 @@ class CommonInstaller final : public InstallerComponent
         CameraInstallerProjectContext::InstallBindings(container);
         GameCoreInstallerCommon::InstallBindings(container);
         RewardsInstaller::InstallBindings(container);
+        container.Bind<GamePauseProvider, IGamePauseProvider>().Eager();
         PurchaseModelsInstaller::InstallBindings(container);
         ShopInstaller::InstallBindings(container);
         AdsInstaller::InstallBindings(container);
@@ -63,6 +67,7 @@ class CommonInstaller final : public InstallerComponent
         AudioInstaller::InstallBindings(container);
         RewardsTimerServicesInstaller::InstallBindings(container);
         LoggerInstaller::InstallBindings(container);
+        TutorialInstaller::InstallBindings(container);
         EffectsRewardsInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
         DialoguesCommonInstaller::InstallBindings(container);

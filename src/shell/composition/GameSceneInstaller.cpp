@@ -10,6 +10,7 @@
 #include "episode/start/SceneCancellationTokenProvider.h"
 #include "episode/wrongtaps/WrongMarkerInstaller.h"
 #include "shell/Prelude.h"
+#include "tutorials/launchers/TutorialInstallers.h"
 
 namespace Vasker::Shell
 {
@@ -30,6 +31,7 @@ class GameSceneInstaller final : public InstallerComponent
         GameCoreInstallerGameScene::InstallBindings(container);
         WrongMarkerInstaller::InstallBindings(container);
         BoostersGameInstaller::InstallBindings(container);
+        TutorialInstallerGame::InstallBindings(container);
         GoalsInstaller::InstallBindings(container);
         ItemNameBubblesInstaller::InstallBindings(container);
         EpisodeStartAndFinishInstaller::InstallBindings(container);

@@ -9,6 +9,7 @@
 #include "lobby/navigation/LobbySceneEntryPoint.h"
 #include "lobby/navigation/LobbyTabsWithScreensInstaller.h"
 #include "shell/Prelude.h"
+#include "tutorials/launchers/TutorialInstallers.h"
 
 namespace Vasker::Shell
 {
@@ -26,6 +27,7 @@ class LobbyInstaller final : public InstallerComponent
         LobbyTabsWithScreensInstaller::InstallBindings(container);
         LobbySeasonsInstaller::InstallBindings(container);
         LobbyCharactersInstaller::InstallBindings(container);
+        TutorialInstallerLobby::InstallBindings(container);
         container.BindInstance<CamerasProvider, ICamerasProvider>(
             std::make_shared<CamerasProvider>(_mainCamera, _mainCamera));
     }

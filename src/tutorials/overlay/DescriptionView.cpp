@@ -83,7 +83,7 @@ void DescriptionView::ShowAbove(Ref<RectTransform> source, Ref<Canvas> canvas, f
     HostObject().SetActive(true);
     _popping = {};
     Transform().SetLocalScale(0);
-    _placing = KeepAbove(std::move(source), std::move(canvas), offsetY, marginX).Detach();
+    _placing = PlaceAndPopIn(std::move(source), std::move(canvas), offsetY, marginX).Detach();
 }
 
 Task<> DescriptionView::PlaceAboveClampedToCanvasAsync(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY,
@@ -123,18 +123,11 @@ void DescriptionView::OnDisable()
     _popping = {};
 }
 
-Task<> DescriptionView::KeepAbove(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY, float marginX)
+Task<> DescriptionView::PlaceAndPopIn(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY, float marginX)
 {
     co_await PlaceAboveClampedToCanvasAsync(source, canvas, offsetY, marginX, 0);
     if (source)
         PopIn();
-
-    const RectTransform& screen = *canvas->Transform().Rectangle();
-    while (source)
-    {
-        co_await WaitUntil([&screen, size = screen.Size()] { return screen.Size() != size; });
-        co_await PlaceAboveClampedToCanvasAsync(source, canvas, offsetY, marginX, 0);
-    }
 }
 
 void DescriptionView::PlaceArrow(float x, bool pointsDown)

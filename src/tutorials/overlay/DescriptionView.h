@@ -23,7 +23,7 @@ public:
 
     void ShowAt(Vector2 localPosition);
 
-    /// It appears once it has been placed, and is placed again whenever the screen changes its shape.
+    /// It appears once it has been placed.
     void ShowAbove(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY, float marginX);
 
     /// At the end of the frame, when the source has been laid out. Where the screen has no room above the source, the
@@ -39,7 +39,7 @@ private:
     void OnDisable() override;
 
     RectTransform& Rectangle() const { return *Transform().Rectangle(); }
-    Task<> KeepAbove(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY, float marginX);
+    Task<> PlaceAndPopIn(Ref<RectTransform> source, Ref<Canvas> canvas, float offsetY, float marginX);
     void PlaceArrow(float x, bool pointsDown);
     void PopIn();
 

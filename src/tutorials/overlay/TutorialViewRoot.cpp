@@ -29,7 +29,6 @@ void TutorialMask::DeclareFields(FieldList& fields)
 void TutorialViewRoot::CutHole(Vector2 worldPosition, float scale)
 {
     Node& mask = TutorialMask->Transform();
-    _holePoint = worldPosition;
     mask.SetPosition(worldPosition);
     mask.SetLocalScale({Vector2{std::max(scale, SmallestHoleScale)}, 1});
     mask.SetActive(true);
@@ -51,13 +50,6 @@ void TutorialViewRoot::DeclareFields(FieldList& fields)
         .Add("TutorialMask", TutorialMask);
 }
 
-void TutorialViewRoot::LateUpdate()
-{
-    if (HasHole())
-        FollowHolePoint();
-    CoverScreen();
-}
-
 void TutorialViewRoot::PutDarkenUnder(Node& parent)
 {
     Node& darken = Darken->Transform();
@@ -72,17 +64,5 @@ void TutorialViewRoot::CoverScreen()
 {
     const Rect screen = Darken->Transform().LocalToWorld().Inverse().Apply(Rectangle().WorldRect());
     Darken->Rectangle().SetSize(glm::max(-screen.Min, screen.Max) * 2.0f * Overhang);
-}
-
-// A resized window shifts the field under the overlay, and the hole is the player's only way on.
-void TutorialViewRoot::FollowHolePoint()
-{
-    Node& mask = TutorialMask->Transform();
-    const Vector3 before = mask.LocalPosition();
-    mask.SetPosition(_holePoint);
-
-    Node& hand = TutorialHandView->Transform();
-    hand.SetLocalPosition(hand.LocalPosition() + (mask.LocalPosition() - before));
-    TutorialHandView->KeepInSight(Rectangle().LocalRect());
 }
 }

@@ -17,7 +17,7 @@ private:
     void DeclareFields(FieldList& fields) override;
 };
 
-/// The overlay's parts. While it is up, it keeps the darkening over the whole screen and the hole on its world point.
+/// The overlay's parts. While it is up, it keeps the darkening over the whole screen.
 class TutorialViewRoot final : public Component, public ILateUpdatable
 {
 public:
@@ -36,12 +36,9 @@ public:
 
 private:
     void DeclareFields(FieldList& fields) override;
-    void LateUpdate() override;
+    void LateUpdate() override { CoverScreen(); }
 
     void PutDarkenUnder(Node& parent);
     void CoverScreen();
-    void FollowHolePoint();
-
-    Vector2 _holePoint;
 };
 }

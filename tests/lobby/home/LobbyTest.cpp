@@ -109,10 +109,10 @@ Task<> Neighbours::TryLaunch(CancellationToken)
     Calls.push_back("lesson");
 }
 
-Task<bool> Neighbours::TryLaunchStandardEpisodeLesson(CancellationToken)
+Task<bool> Neighbours::TryLaunch(TutorialType type, CancellationToken)
 {
     co_await Delay(0.1s);
-    co_return std::exchange(IsStandardLessonDue, false);
+    co_return type == TutorialType::StandardEpisodeLaunch&& std::exchange(IsStandardLessonDue, false);
 }
 
 Ref<Node> Neighbours::CreateHandCopy(RectTransform& parent, float)

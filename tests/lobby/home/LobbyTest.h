@@ -31,8 +31,9 @@ struct Neighbours final : IEpisodeLauncher,
     // Each takes a tenth of a second.
     Task<> TryPlay() override;
     Task<> TryLaunch(CancellationToken) override;
-    Task<bool> TryLaunchStandardEpisodeLesson(CancellationToken) override;
+    Task<bool> TryLaunch(TutorialType type, CancellationToken) override;
 
+    bool MustBeAutoShown(TutorialType) const override { return false; }
     Ref<Node> CreateHandCopy(RectTransform& parent, float angle) override;
     void Create(Node& root) override { Calls.push_back("fill " + root.Name()); }
 

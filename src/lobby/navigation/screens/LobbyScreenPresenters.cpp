@@ -15,7 +15,7 @@ LobbyHomeScreenPresenter::LobbyHomeScreenPresenter(Ref<ILobbyHomeScreenView> vie
                                                    ILobbySeasonsEntryPoint& seasons,
                                                    ILobbyCharactersEntryPoint& characters,
                                                    IDialogueLobbySceneLauncher& dialogues,
-                                                   ITutorialLobbyLauncher* tutorials, ILobbySeasonsAttractor& attractor)
+                                                   ITutorialLobbyLauncher& tutorials, ILobbySeasonsAttractor& attractor)
     : LobbyScreenPresenter{std::move(view), std::move(model)}, _seasons{seasons}, _characters{characters},
       _dialogues{dialogues}, _tutorials{tutorials}, _attractor{attractor}
 {
@@ -35,8 +35,7 @@ void LobbyHomeScreenPresenter::OnClosed()
 Task<> LobbyHomeScreenPresenter::PlayFeaturesAsync()
 {
     co_await _dialogues.TryPlay();
-    if (_tutorials)
-        co_await _tutorials->TryLaunch();
+    co_await _tutorials.TryLaunch();
     _attractor.TryAttract();
 }
 

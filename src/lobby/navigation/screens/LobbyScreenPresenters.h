@@ -19,7 +19,7 @@ class LobbyHomeScreenPresenter final : public LobbyScreenPresenter<ILobbyHomeScr
 public:
     LobbyHomeScreenPresenter(Ref<ILobbyHomeScreenView> view, std::shared_ptr<ILobbyHomeScreenModel> model,
                              ILobbySeasonsEntryPoint& seasons, ILobbyCharactersEntryPoint& characters,
-                             IDialogueLobbySceneLauncher& dialogues, ITutorialLobbyLauncher* tutorials,
+                             IDialogueLobbySceneLauncher& dialogues, ITutorialLobbyLauncher& tutorials,
                              ILobbySeasonsAttractor& attractor);
 
     void OnCreate() override;
@@ -32,7 +32,7 @@ private:
     ILobbySeasonsEntryPoint& _seasons;
     ILobbyCharactersEntryPoint& _characters;
     IDialogueLobbySceneLauncher& _dialogues;
-    ITutorialLobbyLauncher* _tutorials;
+    ITutorialLobbyLauncher& _tutorials;
     ILobbySeasonsAttractor& _attractor;
 };
 
