@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/catalogue/AssetDecoding.h"
+#include "engine/scene/TemplateReader.h"
 
 #include <fmt/core.h>
 
@@ -50,6 +51,14 @@ public:
         for (Entry* entry : _order)
             linked.push_back(std::move(entry->Source));
         return linked;
+    }
+
+    std::unique_ptr<Node> ReadOutsider(const Markup& markup)
+    {
+        _reading.push_back({nullptr});
+        std::unique_ptr<Node> root = ReadNodes(Expanded(markup), *this);
+        _reading.pop_back();
+        return root;
     }
 
 private:
@@ -111,6 +120,11 @@ private:
         return entry && entry->Source.Place.File->ends_with("/" + path + ".xml") ? &*entry->Source.Markup : nullptr;
     }
 
+    Markup Expanded(const Markup& markup) const
+    {
+        return ExpandTemplates(markup, [this](const std::string& path) { return TemplateAt(path); });
+    }
+
     Asset& Made(Entry& entry)
     {
         if (!entry.Made)
@@ -129,7 +143,7 @@ private:
     std::unique_ptr<Asset> ReadMarkup(Entry& entry)
     {
         AssetRecord& record = entry.Source.Record;
-        Markup expanded = ExpandTemplates(*entry.Source.Markup, [this](const auto& path) { return TemplateAt(path); });
+        Markup expanded = Expanded(*entry.Source.Markup);
         entry.Source.Bytes = expanded.ToXml();
 
         _reading.push_back({&entry});
@@ -154,5 +168,11 @@ private:
 std::vector<SourceAsset> Link(std::vector<SourceAsset> assets)
 {
     return Linker{std::move(assets)}.Link();
+}
+
+void LinkOutsider(std::vector<SourceAsset> assets, const Markup& markup, const std::function<void(Node&)>& use)
+{
+    Linker linker{std::move(assets)};
+    use(*linker.ReadOutsider(markup));
 }
 }

@@ -67,7 +67,7 @@ std::optional<SourceFile> TakeFile(std::vector<SourceFile>& files, std::string_v
     return file;
 }
 
-PackedContent Build(std::vector<SourceFile> files, const PackOptions& options, BuildCache& cache)
+std::vector<SourceAsset> AssetsOf(std::vector<SourceFile> files, const PackOptions& options, BuildCache& cache)
 {
     const std::optional<SourceFile> manifest = TakeFile(files, Manifest::FileName);
     if (!manifest)
@@ -77,7 +77,7 @@ PackedContent Build(std::vector<SourceFile> files, const PackOptions& options, B
 
     std::vector<SourceAsset> assets = ReadAssets(files, Manifest{*manifest}, stylesheet, cache);
     assets.push_back(DefaultFontAsset({.Path = options.DefaultFont, .Text = Files::Read(options.DefaultFont).value()}));
-    return Bundle(Link(std::move(assets)), cache);
+    return assets;
 }
 
 /// New bundles have new names, so replacing the catalogue is the one step that switches from old to new.
@@ -116,7 +116,7 @@ std::optional<PackReport> PackContent(const PackOptions& options)
         return std::nullopt;
 
     BuildCache cache{options.Work};
-    const PackedContent content = Build(files, options, cache);
+    const PackedContent content = Bundle(Link(AssetsOf(files, options, cache)), cache);
     Publish(content, options);
     cache.RemoveUnused();
     Files::Replace(stamp, StampOf(files, options));
@@ -126,5 +126,16 @@ std::optional<PackReport> PackContent(const PackOptions& options)
                       .Sprites = cache.MadeCount(Product::Sprite),
                       .Pages = cache.MadeCount(Product::Page),
                       .Sounds = cache.MadeCount(Product::Sound)};
+}
+
+void OpenTemplate(const fs::path& file, const PackOptions& options, const std::function<void(Node&)>& use)
+{
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        throw std::runtime_error{fmt::format("There is no {}", file.string())};
+    const Markup markup = Markup::Parse(*text, file);
+
+    BuildCache cache{options.Work};
+    LinkOutsider(AssetsOf(ReadSourceFiles(options.Sources), options, cache), markup, use);
 }
 }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+namespace Vasker::Engine
+{
+class Node;
+}
 
 namespace Vasker::Pack
 {
@@ -35,4 +41,9 @@ struct PackReport
 /// Turns the sources into a catalogue and its bundles; no report means that there was nothing to do.
 /// At a fault it throws, with a text that begins "file:line: ", and the earlier output is as it was.
 std::optional<PackReport> PackContent(const PackOptions& options);
+
+/// Reads a template from anywhere as if it lay among the sources, and packs nothing. Its sleeping tree and what that
+/// names last while `use` runs; the sprites have their measures and no picture. Throws as PackContent does.
+void OpenTemplate(const std::filesystem::path& file, const PackOptions& options,
+                  const std::function<void(Engine::Node&)>& use);
 }
