@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ProgramTest, EveryProgramAnswersHelp)
 {
-    for (const std::string program : {"nookwood", "pack", "playtest", "bench", "preview"})
+    for (const std::string program : {"nookwood", "pack", "playtest", "bench", "preview", "authoring"})
     {
         const Outcome outcome = Run(program + " --help");
         EXPECT_EQ(outcome.Status, 0) << program;

@@ -9,6 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSystem.h"
 
+#include <algorithm>
+
 namespace Vasker::Core::inline HorizontalOrVerticalLayoutGroupExtensions
 {
 namespace
@@ -50,6 +52,12 @@ std::vector<Vector2> Reorder(LayoutGroup& group, std::span<const Ref<RectTransfo
 
 Task<> AnimateViewPositions(Ref<LayoutGroup> layoutGroup, std::vector<Ref<RectTransform>> sortedViews, Seconds duration)
 {
+    return AnimateViewPositions(std::move(layoutGroup), sortedViews, sortedViews, duration);
+}
+
+Task<> AnimateViewPositions(Ref<LayoutGroup> layoutGroup, std::vector<Ref<RectTransform>> glidingViews,
+                            std::vector<Ref<RectTransform>> sortedViews, Seconds duration)
+{
     if (!layoutGroup)
         throw ArgumentError{"layoutGroup"};
 
@@ -69,7 +77,8 @@ Task<> AnimateViewPositions(Ref<LayoutGroup> layoutGroup, std::vector<Ref<RectTr
     for (std::size_t index = 0; index < sortedViews.size(); ++index)
     {
         RectTransform& view = *sortedViews[index];
-        TweenAnchoredPosition(view, view.AnchoredPosition(), duration).From(oldPositions[index]).AddTo(glides);
+        if (std::ranges::count(glidingViews, sortedViews[index]) > 0)
+            TweenAnchoredPosition(view, view.AnchoredPosition(), duration).From(oldPositions[index]).AddTo(glides);
     }
     co_await Interval(duration);
 }

@@ -20,5 +20,9 @@ inline namespace HorizontalOrVerticalLayoutGroupExtensions
 /// The group is back at work however the task ends. A LayoutElement that it had before keeps that size for good.
 Task<> AnimateViewPositions(Ref<LayoutGroup> layoutGroup, std::vector<Ref<RectTransform>> sortedViews,
                             Seconds duration);
+
+/// The same where only those among `glidingViews` glide, and the others are in their new places at once.
+Task<> AnimateViewPositions(Ref<LayoutGroup> layoutGroup, std::vector<Ref<RectTransform>> glidingViews,
+                            std::vector<Ref<RectTransform>> sortedViews, Seconds duration);
 }
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "episode/Prelude.h"
+
+namespace Vasker::Authoring
+{
+using namespace Episode;
+}
