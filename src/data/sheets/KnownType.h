@@ -9,8 +9,8 @@
 
 namespace Vasker::Data
 {
-/// A class that the profile list can name: a row or a strategy. Each is a constant in that class's own source file,
-/// and is known from the moment it is constructed.
+/// A class that the profile list can name or an import can find: a row or a strategy. Each is a constant in that
+/// class's own source file, and is known from the moment it is constructed.
 class KnownType
 {
 public:
@@ -45,6 +45,7 @@ public:
     template <std::derived_from<Interface> T>
     static StrategyType For(std::string fullName, std::string module)
     {
+        static_assert(std::default_initializable<T>, "The strategy does not have a default constructor");
         return {typeid(T), std::move(fullName), std::move(module),
                 []() -> std::shared_ptr<Interface> { return std::make_shared<T>(); }};
     }

@@ -44,6 +44,7 @@ public:
     }
 
     SheetContainerType ContainerType() const override { return &Table::Create; }
+    bool IsInstance(const ISheetValue& value) const override { return dynamic_cast<const T*>(&value) != nullptr; }
 
     void BindProvider(Container& container, std::shared_ptr<ISheetDataContainer> table) const override
     {

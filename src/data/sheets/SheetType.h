@@ -15,6 +15,9 @@ public:
     const std::vector<SpreadSheetAttribute>& Attributes() const { return _attributes; }
     virtual SheetContainerType ContainerType() const = 0;
 
+    /// Whether `value` is of this class or of one derived from it.
+    virtual bool IsInstance(const ISheetValue& value) const = 0;
+
     /// Binds a container of that class as the table's provider.
     virtual void BindProvider(Container& container, std::shared_ptr<ISheetDataContainer> table) const = 0;
 

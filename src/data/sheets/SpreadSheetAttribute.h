@@ -2,11 +2,15 @@
 
 #include "data/Prelude.h"
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 
 namespace Vasker::Data
 {
+template <class T>
+class IGoogleSheetObjectCreateStrategy;
+
 enum class SpreadSheetDimensionEnum
 {
     COLUMNS = 0,
@@ -18,6 +22,9 @@ struct SpreadSheetAttribute
 {
     std::string Range() const { return SheetName + "!" + From + ":" + To; }
     bool HasObjectCreateStrategy() const { return ObjectCreateStrategyType != nullptr; }
+
+    /// A new one. Throws when it names none, or a class that is no registered create strategy.
+    std::shared_ptr<IGoogleSheetObjectCreateStrategy<void>> CreateStrategy() const;
 
     std::string SheetName;
     std::string From = "A1";
