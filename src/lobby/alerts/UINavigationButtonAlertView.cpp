@@ -18,14 +18,6 @@ constexpr Seconds RiseDuration = 0.35s;
 constexpr float HopHeight = 30;
 }
 
-void UINavigationButtonAlertView::AttractAttention()
-{
-    _animation = TweenLocalY(SettleImage(), _startPosition.y + HopHeight, RiseDuration)
-                     .WithEase(Ease::OutQuad)
-                     .WithLoops(2, LoopKind::Yoyo)
-                     .Play();
-}
-
 void UINavigationButtonAlertView::Destroy()
 {
     const auto destroy = [mark = Ref{&HostObject()}] {
@@ -48,15 +40,24 @@ void UINavigationButtonAlertView::Awake()
 
 void UINavigationButtonAlertView::OnNotifyStart()
 {
-    _animation = TweenScale(SettleImage(), 1, PopDuration).From(Vector3{}).WithEase(Ease::OutBack).Play();
+    ResetScale();
+    _animation = TweenScale(SettleImage(), 1, PopDuration).WithEase(Ease::OutBack).Play();
     KeepHopping().AddTo(WhileRunning());
 }
 
 Node& UINavigationButtonAlertView::SettleImage()
 {
     StopAttention();
-    _alertImage->Transform().SetLocalPosition(_startPosition);
+    ResetPosition();
     return _alertImage->Transform();
+}
+
+void UINavigationButtonAlertView::DoBounceJumpTween()
+{
+    _animation = TweenLocalY(SettleImage(), _startPosition.y + HopHeight, RiseDuration)
+                     .WithEase(Ease::OutQuad)
+                     .WithLoops(2, LoopKind::Yoyo)
+                     .Play();
 }
 
 Task<> UINavigationButtonAlertView::KeepHopping()
@@ -64,7 +65,7 @@ Task<> UINavigationButtonAlertView::KeepHopping()
     for (Seconds pause = FirstHopDelay;; pause = HopInterval)
     {
         co_await Delay(pause);
-        AttractAttention();
+        DoBounceJumpTween();
     }
 }
 }

@@ -13,7 +13,7 @@ public:
     void SetActive(bool isActive) { HostObject().SetActive(isActive); }
 
     /// One hop, now.
-    void AttractAttention();
+    void AttractAttention() { DoBounceJumpTween(); }
     void StopAttention() { _animation.Dispose(); }
 
     /// Pops out first. It is destroyed also if that is cut short.
@@ -25,8 +25,12 @@ private:
     void OnNotifyStart() override;
     void OnNotifyEnd() override { StopAttention(); }
 
-    /// Stops whatever moves the image, and gives its node, back in its place.
+    /// Stops whatever moves the image, and gives its node, back in its place, for the next animation.
     Node& SettleImage();
+    void ResetPosition() { _alertImage->Transform().SetLocalPosition(_startPosition); }
+    void ResetScale() { _alertImage->Transform().SetLocalScale(0); }
+
+    void DoBounceJumpTween();
     Task<> KeepHopping();
 
     Ref<Image> _alertImage;
