@@ -24,10 +24,10 @@ UIHighlightable::UIHighlightable(Node& element) : _element{&element}
         if (&canvas->HostObject() == &element)
             _sortingInfoInitial = {canvas->SortingLayerName(), canvas->SortingOrder()};
         else
-            _children.push_back({canvas, canvas->SortingLayerName()});
+            _childrenCanvases.push_back({canvas, canvas->SortingLayerName()});
     }
     for (const Ref<SortingGroup>& group : element.GetComponentsInChildren<SortingGroup>(Inactive::Include))
-        _children.push_back({group, group->SortingLayerName()});
+        _childrenSortingGroups.push_back({group, group->SortingLayerName()});
 }
 
 void UIHighlightable::Highlight(const SortingInfo& info)
@@ -40,11 +40,7 @@ void UIHighlightable::Highlight(const SortingInfo& info)
     canvas->SetOverrideSorting(true);
     canvas->SetSortingLayer(info.SortingLayerName);
     canvas->SetSortingOrder(info.SortingOrder);
-    for (const SortedChild& sorted : _children)
-    {
-        if (sorted.Child)
-            sorted.Child->SetSortingLayer(info.SortingLayerName);
-    }
+    SetChildrenLayer(info.SortingLayerName);
 }
 
 void UIHighlightable::Unhighlight()
@@ -59,10 +55,18 @@ void UIHighlightable::Unhighlight()
         Remove<GraphicRaycaster>(*_element);
         Remove<Canvas>(*_element);
     }
-    for (const SortedChild& sorted : _children)
+    SetChildrenLayer(std::nullopt);
+}
+
+void UIHighlightable::SetChildrenLayer(const std::optional<std::string>& layerName) const
+{
+    for (const std::vector<SortedChild>* children : {&_childrenCanvases, &_childrenSortingGroups})
     {
-        if (sorted.Child)
-            sorted.Child->SetSortingLayer(sorted.InitialLayerName);
+        for (const auto& [child, initialLayerName] : *children)
+        {
+            if (child)
+                child->SetSortingLayer(layerName.value_or(initialLayerName));
+        }
     }
 }
 }

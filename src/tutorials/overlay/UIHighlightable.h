@@ -48,10 +48,14 @@ private:
         std::string InitialLayerName;
     };
 
+    /// Puts those that still exist on that layer, or without one back on their own.
+    void SetChildrenLayer(const std::optional<std::string>& layerName) const;
+
     Ref<Node> _element;
 
     /// Absent when it had no canvas.
     std::optional<SortingInfo> _sortingInfoInitial;
-    std::vector<SortedChild> _children;
+    std::vector<SortedChild> _childrenCanvases;
+    std::vector<SortedChild> _childrenSortingGroups;
 };
 }
