@@ -250,7 +250,6 @@ TEST_F(LessonTest, TheFirstChapterIsScrolledIntoSightForItsLesson)
 TEST_F(LessonTest, OnlyTheHoleTakesTapsAndTheCameraIsHeldUntilTheFindHasLanded)
 {
     Reach(FirstSingleItem);
-    const int& passes = Count<TutorialGameplayPassedMessage>();
     Pupil().WaitForStep();
     const Vector2 hole = *Pupil().Fingertip();
     const int items = Searcher().ItemsLeft();
@@ -263,13 +262,17 @@ TEST_F(LessonTest, OnlyTheHoleTakesTapsAndTheCameraIsHeldUntilTheFindHasLanded)
     EXPECT_EQ(Searcher().ItemsLeft(), items);
     EXPECT_THAT(TryTheCamera(hole), Pair(false, false));
 
+    std::vector<bool> overlayAtEachPass;
+    const Subscription watching = Service<IMessageBrokerService>().Receive<TutorialGameplayPassedMessage>().Subscribe(
+        [&] { overlayAtEachPass.push_back(static_cast<bool>(Pupil().Overlay())); });
+
     // A button that lies in the hole lets the tap through.
     Me().Find<ButtonSettings>()->Transform().SetPosition(FieldCamera().ScreenToWorld(hole));
     Me().Tap(hole);
     EXPECT_TRUE(IsPassed(FirstSingleItem) && Pupil().IsInLesson() && !Pupil().Overlay());
     EXPECT_THAT(TryTheCamera({100, 500}), Pair(false, false));
     ExpectNothingInTheWay();
-    EXPECT_EQ(passes, 2);
+    EXPECT_THAT(overlayAtEachPass, ElementsAre(true, false));
 }
 
 TEST_F(LessonTest, TheZoomLessonLetsTheMapBeZoomedButNotMoved)

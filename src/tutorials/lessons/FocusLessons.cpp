@@ -2,10 +2,11 @@
 
 #include "data/progress/EpisodeUserModel.h"
 #include "engine/async/Waits.h"
-#include "engine/base/ScopeExit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tutorials/lessons/LessonSteps.h"
 #include "tutorials/service/TutorialMessages.h"
+
+#include <fmt/format.h>
 
 namespace Vasker::Tutorials
 {
@@ -62,21 +63,27 @@ Task<> EpisodeTutorialFocus::MoveCameraTo(const IMarkableModel& target, Seconds 
     return _focus.MoveAndZoomToPosition(_locator.GetTapPointFor(target), CameraSize, duration, token);
 }
 
-Task<> EpisodeTutorialFocus::PointAtUntil(const IMarkableModel& target, std::function<bool()> isDone,
-                                          CancellationToken token) const
+void EpisodeTutorialFocus::PointAt(const IMarkableModel& target, CompositeDisposable& scope) const
 {
     // Near the map's edge the hole may lie over a button, whose window could not be closed under the darkening.
     _hud->CanvasGroup->SetBlocksRaycasts(false);
-    const ScopeExit restoreHud{[this] { _hud->CanvasGroup->SetBlocksRaycasts(true); }};
+    scope.Add(Subscription::OnDispose([this] { _hud->CanvasGroup->SetBlocksRaycasts(true); }));
 
-    const Subscription picture = ShowOn(_overlay, [this, &target] {
+    scope.Add(ShowOn(_overlay, [this, &target] {
         // Again for a window of another shape, which might leave the target out of sight.
         MoveCameraTo(target, 0s, {}).Result();
         const Vector2 position = _locator.GetTapPointFor(target);
         _overlay.ShowDarkenWithMask(position, HoleScale);
         _overlay.ShowHandAt(position, HandAngle, HandAnimation::Tap);
         _overlay.ShowDescriptionAboveRect(TutorialData->DefaultText(), _overlay.MaskRectTransform(), 0, BubbleMargin);
-    });
+    }));
+}
+
+Task<> EpisodeTutorialFocus::PointAtUntil(const IMarkableModel& target, std::function<bool()> isDone,
+                                          CancellationToken token) const
+{
+    CompositeDisposable pointing;
+    PointAt(target, pointing);
     co_await WaitUntil(std::move(isDone), token);
 }
 
@@ -92,8 +99,11 @@ Task<> EpisodeTutorialFirstItem::Execute(CancellationToken token)
         co_return;
 
     const Subscription cameraLock = HoldCamera();
-    co_await PointAtUntil(*item, [item] { return IsFound(*item); }, token);
+    CompositeDisposable pointing;
+    PointAt(*item, pointing);
+    co_await WaitUntil([item] { return IsFound(*item); }, token);
     _events.Complete(TutorialGameplayPassedMessage{TutorialType::FirstSingleItem, EpisodeModel});
+    pointing.Dispose();
     co_await Delay(FlightTime, token);
 }
 

@@ -24,7 +24,8 @@ protected:
     Subscription HoldCamera() const;
     Task<> MoveCameraTo(const IMarkableModel& target, Seconds duration, const CancellationToken& token) const;
 
-    /// The camera jumps there first.
+    /// Until `scope` ends. The camera jumps there first.
+    void PointAt(const IMarkableModel& target, CompositeDisposable& scope) const;
     Task<> PointAtUntil(const IMarkableModel& target, std::function<bool()> isDone, CancellationToken token) const;
     std::shared_ptr<ProducerModel> FirstProducer() const;
 
