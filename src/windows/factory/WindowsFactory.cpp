@@ -12,11 +12,11 @@
 
 namespace Vasker::Windows
 {
-WindowsFactory::WindowsFactory(IWindowsService& windowsService, IUIRootFactory& uiRootFactory,
-                               IMessageBrokerService& messageBrokerService, IAssetsProvider& assetsProvider,
+WindowsFactory::WindowsFactory(IUIRootFactory& uiRootFactory, IMessageBrokerService& messageBrokerService,
+                               IAssetsProvider& assetsProvider,
                                ICurrentSceneContainerProvider& currentSceneContainerProvider)
-    : _windowsService{windowsService}, _uiRootFactory{uiRootFactory}, _messageBrokerService{messageBrokerService},
-      _assetsProvider{assetsProvider}, _currentSceneContainerProvider{currentSceneContainerProvider}
+    : _uiRootFactory{uiRootFactory}, _messageBrokerService{messageBrokerService}, _assetsProvider{assetsProvider},
+      _currentSceneContainerProvider{currentSceneContainerProvider}
 {
 }
 
@@ -34,7 +34,7 @@ Ref<BaseWindow> WindowsFactory::CreateWindow(const std::string& address, Action 
     const Ref<BaseWindow> window = container.Instantiate(TemplateOf(address), *_windowsRoot);
     try
     {
-        window->Construct(_windowsService, _animationsFactory, _messageBrokerService,
+        window->Construct(*_windowsService, _animationsFactory, _messageBrokerService,
                           std::move(onBackClickDefaultAction));
     }
     catch (...)
@@ -51,7 +51,7 @@ void WindowsFactory::CreateWindowsRoot()
         return;
 
     _uiRootFactory.CreateUIRoot();
-    _windowsService.Cleanup();
+    _windowsService->Cleanup();
     _windowsRoot = _uiRootFactory.UIRoot()->CreateChild("WindowsFactory");
     ToFullScreenRect(*_windowsRoot);
     _windowsRoot->SetAsFirstSibling();

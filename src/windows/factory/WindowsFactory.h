@@ -25,6 +25,9 @@ public:
     /// Does nothing while it exists.
     virtual void CreateWindowsRoot() = 0;
 
+    /// The service that the windows are given. Comes before anything is created.
+    virtual void SetWindowsService(IWindowsService& windowsService) = 0;
+
     /// The window owns its template and the assets of `model`, which may be null. Empty after a cancellation.
     virtual Task<Ref<BaseWindow>> CreateWindowAsync(std::string address, std::shared_ptr<WindowAssetsModel> model,
                                                     CancellationToken token, Action onBackClickDefaultAction) = 0;
@@ -34,20 +37,20 @@ public:
 class WindowsFactory final : public IWindowsFactory, private IAssetsHolder
 {
 public:
-    WindowsFactory(IWindowsService& windowsService, IUIRootFactory& uiRootFactory,
-                   IMessageBrokerService& messageBrokerService, IAssetsProvider& assetsProvider,
-                   ICurrentSceneContainerProvider& currentSceneContainerProvider);
+    WindowsFactory(IUIRootFactory& uiRootFactory, IMessageBrokerService& messageBrokerService,
+                   IAssetsProvider& assetsProvider, ICurrentSceneContainerProvider& currentSceneContainerProvider);
 
     Ref<Darken> CreateDarken() override;
     Ref<BaseWindow> CreateWindow(const std::string& address, Action onBackClickDefaultAction) override;
     void CreateWindowsRoot() override;
+    void SetWindowsService(IWindowsService& windowsService) override { _windowsService = &windowsService; }
     Task<Ref<BaseWindow>> CreateWindowAsync(std::string address, std::shared_ptr<WindowAssetsModel> model,
                                             CancellationToken token, Action onBackClickDefaultAction) override;
 
 private:
     BaseWindow& TemplateOf(const std::string& address);
 
-    IWindowsService& _windowsService;
+    IWindowsService* _windowsService = nullptr;
     IUIRootFactory& _uiRootFactory;
     IMessageBrokerService& _messageBrokerService;
     IAssetsProvider& _assetsProvider;

@@ -23,7 +23,8 @@ class IWindowsService
 public:
     virtual ~IWindowsService() = default;
 
-    // These load a missing template at once, for good. A failure is logged.
+    // These load a missing template at once, for good. A failure is logged. Without `onBackClick` they are
+    // deprecated: new code awaits one of the forms further down.
 
     template <std::derived_from<Window> TWindow>
     void OpenInCurrentLayer(Action onBackClick = {})

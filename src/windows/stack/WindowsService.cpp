@@ -1,6 +1,5 @@
 #include "windows/stack/WindowsService.h"
 
-#include "engine/async/CompletionSource.h"
 #include "engine/async/Waits.h"
 #include "engine/base/ScopeExit.h"
 
@@ -22,8 +21,9 @@ void Raise(Subject<Ref<BaseWindow>>& event, const Ref<BaseWindow>& window)
 WindowsService::WindowsService(IUIRootFactory& uiRootFactory, ITouchLocker& touchLocker, IMessageBrokerService& broker,
                                IAssetsProvider& assetsProvider,
                                ICurrentSceneContainerProvider& currentSceneContainerProvider)
-    : _touchLocker{touchLocker}, _factory{*this, uiRootFactory, broker, assetsProvider, currentSceneContainerProvider}
+    : _touchLocker{touchLocker}, _factory{uiRootFactory, broker, assetsProvider, currentSceneContainerProvider}
 {
+    _factory.SetWindowsService(*this);
     CreateWindowsRoot();
 }
 
@@ -127,6 +127,20 @@ Task<> WindowsService::RunOpening(Request request, Loading loading, Cancellation
 
     _touchLocker.Lock();
     _windowOpening = true;
+    std::optional<CompletionSource<>> replacedClosed;
+    if (Replaces(request.Layer))
+        replacedClosed.emplace();
+
+    // Waiting before the old window closes, so that the events keep their order when that has no animation.
+    Task<> opening = CreateAndShow(std::move(request), loading, replacedClosed, std::move(token));
+    if (replacedClosed)
+        PopAndClose([closed = *replacedClosed] { closed.TrySetResult(); });
+    co_await std::move(opening);
+}
+
+Task<> WindowsService::CreateAndShow(Request request, Loading loading, std::optional<CompletionSource<>> replacedClosed,
+                                     CancellationToken token)
+{
     const CancellationToken forcedClose = _forcedClose.Token();
     bool isShown = false;
     const ScopeExit giveUp{[&] {
@@ -137,11 +151,9 @@ Task<> WindowsService::RunOpening(Request request, Loading loading, Cancellation
         EndOpening();
     }};
 
-    if (Replaces(request.Layer))
+    if (replacedClosed)
     {
-        const CompletionSource closed;
-        PopAndClose([closed] { closed.TrySetResult(); });
-        co_await closed.Wait(forcedClose);
+        co_await replacedClosed->Wait(forcedClose);
         token.ThrowIfCancellationRequested();
     }
     forcedClose.ThrowIfCancellationRequested();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/CompletionSource.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/reactive/Subject.h"
 #include "windows/factory/WindowsFactory.h"
@@ -49,6 +50,8 @@ private:
     Task<> OpenAsync(Request request, CancellationToken token) override;
 
     Task<> RunOpening(Request request, Loading loading, CancellationToken token);
+    Task<> CreateAndShow(Request request, Loading loading, std::optional<CompletionSource<>> replacedClosed,
+                         CancellationToken token);
     bool Replaces(Layer layer) const;
     void Show(Ref<BaseWindow> window, const Request& request, CancellationToken forcedClose);
     void EndOpening();

@@ -209,7 +209,9 @@ TEST_F(WindowsServiceTest, AnimatesEachKindOfWindow)
     EXPECT_THAT(Events, ElementsAre("Plain arrived", "Plain opened"));
     EXPECT_FLOAT_EQ(DarkenAlpha(), 0.7f);
 
+    Events.clear();
     Windows().OpenInCurrentLayer<Pop>();
+    EXPECT_THAT(Events, ElementsAre("Plain leaving", "Pop opened", "Plain gone"));
     const Ref<Node> pop = &Windows().TopmostWindow()->HostObject();
     EXPECT_FLOAT_EQ(pop->LocalScale().x, 0.05f);
     EXPECT_EQ(pop->GetComponent<CanvasGroup>()->Alpha(), 0);
