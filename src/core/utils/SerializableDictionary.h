@@ -12,7 +12,8 @@ namespace Vasker::Core
 ///
 ///     <BoosterPoints keys="Hint;Magnet" values="Boosters/Hint;Boosters/Magnet"/>
 ///
-/// The first of two equal keys counts, and what one list has more than the other is ignored.
+/// The first of two equal keys counts, and what one list has more than the other is ignored. Asking for the map
+/// builds it anew whenever its size is not the number of keys, so add or remove entries through one reference.
 template <class Key, class Value>
 class SerializableDictionary
 {
@@ -32,7 +33,7 @@ public:
 private:
     OrderedMap<Key, Value>& Built() const
     {
-        if (_dictionary)
+        if (_dictionary && _dictionary->size() == _keys.size())
             return *_dictionary;
 
         _dictionary.emplace();

@@ -33,6 +33,11 @@ TEST_F(SerializableDictionaries, KeepTheFirstOfEqualKeysIgnoreSurplusAndAreClone
         EXPECT_THAT(root->GetComponent<Signpost>()->Places.Dictionary(),
                     testing::ElementsAre(testing::Pair(2, root->Find("A")), testing::Pair(5, root->Find("B"))));
     }
+
+    // A map whose size has left the lists' is built from them again.
+    auto& copied = copy->GetComponent<Signpost>()->Places;
+    copied.Dictionary().clear();
+    EXPECT_EQ(copied.Dictionary().size(), 2u);
 }
 }
 }
