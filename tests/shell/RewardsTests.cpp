@@ -171,7 +171,7 @@ TEST_F(Presentation, CutOffAtAnyMomentItLeavesNothingBehind)
 
 TEST_F(Presentation, TheDevelopersAidShowsWithoutGrantingAndGrantsWithoutShowing)
 {
-    const auto aid = Service<IUIRootFactory>().UIRoot()->CreateChild("Aid")->AddComponent<EffectsRewardsMediator>();
+    const auto aid = EffectsRewardsMediator::Create(Service<SceneManager>());
     aid->LaunchRewardsEffects();
     Shopper().WaitUntilServed();
     aid->GiveReward();

@@ -17,25 +17,38 @@ struct PurchasePayment
         Currency
     };
 
+    PurchasePayment() = default;
+
+    explicit PurchasePayment(std::string localizationKey)
+        : TypeOfPayment{Type::Free}, LocalizationKey{std::move(localizationKey)}
+    {
+    }
+
+    PurchasePayment(RewardedAdContextOrvane adContextOrvane, Action onNotWatched, std::string localizationKey)
+        : AdContextOrvane{adContextOrvane}, TypeOfPayment{Type::Ad}, OnNotWatchedAd{std::move(onNotWatched)},
+          LocalizationKey{std::move(localizationKey)}
+    {
+    }
+
+    PurchasePayment(const RewardCurrency& rewardCurrency, std::string localizationKey)
+        : SpendCurrency{rewardCurrency}, TypeOfPayment{Type::Currency}, LocalizationKey{std::move(localizationKey)}
+    {
+    }
+
     static PurchasePayment CreateForFree(std::string localizationKey)
     {
-        return {.TypeOfPayment = Type::Free, .LocalizationKey = std::move(localizationKey)};
+        return PurchasePayment{std::move(localizationKey)};
     }
 
     static PurchasePayment CreateForAd(RewardedAdContextOrvane adContextOrvane, Action onNotWatched,
                                        std::string localizationKey)
     {
-        return {.AdContextOrvane = adContextOrvane,
-                .TypeOfPayment = Type::Ad,
-                .OnNotWatchedAd = std::move(onNotWatched),
-                .LocalizationKey = std::move(localizationKey)};
+        return {adContextOrvane, std::move(onNotWatched), std::move(localizationKey)};
     }
 
     static PurchasePayment CreateForCurrency(const RewardCurrency& rewardCurrency, std::string localizationKey)
     {
-        return {.SpendCurrency = rewardCurrency,
-                .TypeOfPayment = Type::Currency,
-                .LocalizationKey = std::move(localizationKey)};
+        return {rewardCurrency, std::move(localizationKey)};
     }
 
     RewardedAdContextOrvane AdContextOrvane{};

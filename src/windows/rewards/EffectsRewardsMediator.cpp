@@ -3,6 +3,7 @@
 #include "data/rewards/RewardReceiver.h"
 #include "engine/di/SceneContainers.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "windows/rewards/EffectsRewardsService.h"
 
@@ -13,6 +14,11 @@ namespace
 const Registered<EffectsRewardsMediator> Registration;
 
 constexpr int CurrencyAmount = 100;
+}
+
+Ref<EffectsRewardsMediator> EffectsRewardsMediator::Create(SceneManager& scenes)
+{
+    return scenes.Persistent().CreateNode("------EffectsRewards-------")->AddComponent<EffectsRewardsMediator>();
 }
 
 void EffectsRewardsMediator::LaunchRewardsEffects()

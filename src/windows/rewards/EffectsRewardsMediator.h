@@ -4,12 +4,20 @@
 #include "engine/scene/Component.h"
 #include "windows/Prelude.h"
 
+namespace Vasker::Engine
+{
+class SceneManager;
+}
+
 namespace Vasker::Windows
 {
-/// A developer's aid, to be put on any node of a running game. The game itself never creates one.
+/// A developer's aid. The game itself never creates one.
 class EffectsRewardsMediator final : public Component
 {
 public:
+    /// On a node of its own, which outlives the scenes.
+    static Ref<EffectsRewardsMediator> Create(SceneManager& scenes);
+
     /// Presents 10 of each listed booster and 100 of each listed currency, and grants nothing.
     void LaunchRewardsEffects();
 
