@@ -21,9 +21,9 @@ PointerEvents::PointerEvents(FrameLoop& frames, const Input& input, const IDispl
 {
 }
 
-std::vector<Ref<Node>> PointerEvents::HitsOf(const PointerEventData& event) const
+void PointerEvents::CollectHitsOf(const PointerEventData& event, std::vector<Ref<Node>>& hits) const
 {
-    return _renderer.NodesAt(event.Position);
+    _renderer.CollectNodesAt(event.Position, hits);
 }
 
 float PointerEvents::DragThreshold() const

@@ -19,8 +19,8 @@ class PointerEvents
 public:
     PointerEvents(FrameLoop& frames, const Input& input, const IDisplay& display, Renderer& renderer);
 
-    /// Everything under the event's pointer, topmost first.
-    std::vector<Ref<Node>> HitsOf(const PointerEventData& event) const;
+    /// Replaces what `hits` held by everything under the event's pointer, topmost first.
+    void CollectHitsOf(const PointerEventData& event, std::vector<Ref<Node>>& hits) const;
 
     /// The pixels that a press may wander before it becomes a drag: the same share of any screen.
     float DragThreshold() const;

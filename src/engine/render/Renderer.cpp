@@ -40,15 +40,21 @@ Renderer::~Renderer() = default;
 
 std::vector<Ref<Node>> Renderer::NodesAt(Vector2 screenPoint)
 {
-    RefreshOrder();
     std::vector<Ref<Node>> nodes;
+    CollectNodesAt(screenPoint, nodes);
+    return nodes;
+}
+
+void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes)
+{
+    RefreshOrder();
+    nodes.clear();
     for (std::size_t index = _order->Items().size(); index-- > 0;)
     {
         const Ref<Node> node = HitTest(*_order, _order->Items()[index], screenPoint);
         if (node && std::ranges::find(nodes, node) == nodes.end())
             nodes.push_back(node);
     }
-    return nodes;
 }
 
 Ref<Node> Renderer::TopNodeAt(Vector2 screenPoint)

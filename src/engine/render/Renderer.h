@@ -34,6 +34,9 @@ public:
     /// The nodes whose collider or graphic lies under a screen point: the topmost first, and each once.
     std::vector<Ref<Node>> NodesAt(Vector2 screenPoint);
 
+    /// The same into a list that the caller keeps, in place of what it held.
+    void CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes);
+
     /// The first of them, without allocating; empty when there is none.
     Ref<Node> TopNodeAt(Vector2 screenPoint);
 

@@ -33,9 +33,9 @@ void TapsHandler::ShareWithOthers(const PointerEventData& event)
     const ScopeExit becomeIdle{[this] { _isProcessing = false; }};
 
     // Listed beforehand, so that what this tap uncovers is not tapped too.
-    std::vector<Ref<Node>> hits = CurrentEngine().Pointers().HitsOf(event);
-    std::ranges::reverse(hits);
-    for (const Ref<Node>& hit : hits)
+    CurrentEngine().Pointers().CollectHitsOf(event, _hits);
+    std::ranges::reverse(_hits);
+    for (const Ref<Node>& hit : _hits)
     {
         if (!hit || hit.Get() == &HostObject() || hit->GetComponent<EpisodeWrongTapDetector>())
             continue;

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "episode/Prelude.h"
 
+#include <vector>
+
 namespace Vasker::Episode
 {
 class ITapsHandler
@@ -30,6 +32,8 @@ private:
     void ShareWithOthers(const PointerEventData& event);
 
     Subject<> _clicked;
+    /// Kept for its memory alone.
+    std::vector<Ref<Node>> _hits;
     bool _isProcessing = false;
 };
 }

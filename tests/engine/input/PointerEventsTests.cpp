@@ -255,7 +255,10 @@ TEST_F(PointerEventsTest, ClickCanBeSentOnToEverythingUnderTheFinger)
     Listen<Clicks, Clicks>(Panel);
     Listen<Presses>(A);
     Reactions["up"] = [&] {
-        for (const Ref<Node>& hit : TheEngine->Pointers().HitsOf(Events["up"]))
+        // What the list held before is dropped, or the panel would get a third click.
+        std::vector<Ref<Node>> hits{Panel, Panel};
+        TheEngine->Pointers().CollectHitsOf(Events["up"], hits);
+        for (const Ref<Node>& hit : hits)
             SendPointerEvent(hit, &IPointerClickHandler::OnPointerClick, Events["up"]);
         Panel->SetActive(false);
     };
