@@ -3,6 +3,7 @@
 #include "engine/async/FrameLoop.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Vasker::Engine
 {
@@ -15,6 +16,13 @@ int Input::TouchCount() const
 {
     return static_cast<int>(
         std::ranges::count_if(_pointers, [](const Pointer& pointer) { return pointer.IsHeld && !pointer.IsMouse(); }));
+}
+
+float Input::Axis(std::string_view name) const
+{
+    if (name != "Mouse ScrollWheel")
+        throw std::invalid_argument{"There is no input axis called " + std::string{name}};
+    return WheelAxis();
 }
 
 void Input::SetTextInput(bool isOn)

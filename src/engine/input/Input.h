@@ -59,6 +59,10 @@ public:
 
     /// Positive away from the player.
     float WheelAxis() const { return _keys.WheelAxis; }
+
+    /// An axis by its name. The wheel's, "Mouse ScrollWheel", is the only one, and any other name throws.
+    float Axis(std::string_view name) const;
+
     bool BackWentDown() const { return _keys.Back; }
 
     /// Typing is reported only while this is on.

@@ -48,7 +48,7 @@ float CameraZoom::ClampedValue(float cameraSize) const
 
 std::optional<float> CameraZoom::IsZoom() const
 {
-    const float difference = MoveUtils::CanUseDesktopMouse(_input) ? _input.WheelAxis() : PinchDifference();
+    const float difference = MoveUtils::CanUseDesktopMouse(_input) ? _input.Axis(MouseScrollWheel) : PinchDifference();
     return IsGesture(difference) ? std::optional{difference} : std::nullopt;
 }
 
@@ -100,7 +100,8 @@ bool CameraZoom::IsWheelTaken() const
 
 void CameraZoom::ZoomByWheel()
 {
-    const float difference = _input.WheelAxis() != 0 && !IsWheelTaken() ? _input.WheelAxis() : 0;
+    const float wheel = _input.Axis(MouseScrollWheel);
+    const float difference = wheel != 0 && !IsWheelTaken() ? wheel : 0;
     _targetSize = ClampedValue(_targetSize - difference * WheelFactor);
     const float share = std::min(_frames.DeltaTime() * GlideRate, 1.0f);
     SetSize(ClampedValue(std::lerp(CurrentOrthographicSize(), _targetSize, share)));

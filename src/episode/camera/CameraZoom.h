@@ -52,6 +52,8 @@ public:
 class CameraZoom final : public ICameraZoom, public ITickable, public IDisposable
 {
 public:
+    static constexpr std::string_view MouseScrollWheel = "Mouse ScrollWheel";
+
     CameraZoom(const ICamerasProvider& cameras, const ICameraSettings& settings, const IMapIsTouchedProvider& map,
                const Input& input, const FrameLoop& frames, Renderer& renderer);
 
