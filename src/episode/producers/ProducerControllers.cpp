@@ -91,7 +91,9 @@ Ref<SearchedItemView> ProducerControllerMoveToPoint::Produce(int index, OnProduc
     movement.Cover->SetSiblingIndex(_view.Transform().SiblingIndex() + 1);
 
     const Ref<SearchedItemView> copy = CreateCopy(*movement.Cover);
-    movement.Running = Release(index, copy, std::move(onProduced), immediately).Detach();
+    movement.Copy = copy;
+    movement.Callback = std::move(onProduced);
+    movement.Running = Release(index, immediately).Detach();
     return copy;
 }
 
@@ -102,6 +104,7 @@ void ProducerControllerMoveToPoint::Interrupt(int index)
         return;
     found->second.Running.Dispose();
     Uncover(index);
+    CallBack(index);
 }
 
 Ref<SearchedItemView> ProducerControllerMoveToPoint::CreateCopy(Node& cover)
@@ -119,9 +122,9 @@ Ref<SearchedItemView> ProducerControllerMoveToPoint::CreateCopy(Node& cover)
     return copy;
 }
 
-Task<> ProducerControllerMoveToPoint::Release(int index, Ref<SearchedItemView> copy, OnProduced onProduced,
-                                              bool immediately)
+Task<> ProducerControllerMoveToPoint::Release(int index, bool immediately)
 {
+    const Ref<SearchedItemView> copy = _movements.at(index).Copy;
     const Vector2 point = _points.at(index);
     if (immediately)
     {
@@ -141,8 +144,7 @@ Task<> ProducerControllerMoveToPoint::Release(int index, Ref<SearchedItemView> c
         const Seconds duration{std::max(DivideOrZero(distance, _view.SpeedFactor() * BaseSpeed), 0.0f)};
         co_await TweenLocalPosition(node, {point, node.LocalPosition().z}, duration);
     }
-    if (copy)
-        onProduced(*copy);
+    CallBack(index);
 }
 
 void ProducerControllerMoveToPoint::Uncover(int index)
@@ -150,6 +152,14 @@ void ProducerControllerMoveToPoint::Uncover(int index)
     _movements.at(index).Cover->SetActive(true);
     if (index + 1 == std::ssize(_points))
         LeaveOpen(_view.Animator());
+}
+
+void ProducerControllerMoveToPoint::CallBack(int index)
+{
+    // Taken out first, since it may destroy this controller.
+    Movement& movement = _movements.at(index);
+    if (movement.Copy)
+        std::exchange(movement.Callback, nullptr)(*movement.Copy);
 }
 
 std::unique_ptr<IProducerController> ProducerControllerFactory::Create(ProducerView& view) const

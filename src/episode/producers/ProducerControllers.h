@@ -19,7 +19,8 @@ public:
     /// at once.
     virtual Ref<SearchedItemView> Produce(int index, OnProduced onProduced, bool immediately) = 0;
 
-    /// Ends that release if it is under way, without its callback. The item can be seen, and nothing moves it any more.
+    /// Ends that release if it is under way. The item can be seen, and nothing moves it any more. A move to a point
+    /// then calls back at once, and a tap's release never does.
     virtual void Interrupt(int index) = 0;
 };
 
@@ -51,12 +52,15 @@ private:
     {
         /// The copy's parent, which is switched off until the copy comes out. The copy's own switch is its binding's.
         Ref<Node> Cover;
+        Ref<SearchedItemView> Copy;
+        OnProduced Callback;
         Subscription Running;
     };
 
     Ref<SearchedItemView> CreateCopy(Node& cover);
-    Task<> Release(int index, Ref<SearchedItemView> copy, OnProduced onProduced, bool immediately);
+    Task<> Release(int index, bool immediately);
     void Uncover(int index);
+    void CallBack(int index);
 
     ProducerView& _view;
     Container& _container;

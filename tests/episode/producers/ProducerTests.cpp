@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "episode/producers/ProducerControllers.h"
 #include "support/FieldTest.h"
 
 namespace Vasker::Episode
@@ -84,6 +85,26 @@ TEST_F(Producers, LetGoAtOnceWhenInterruptedAtAnyMoment)
             EXPECT_FALSE(View(0).IsActive());
             Model().EpisodeUserModel().Complete();
         }
+    }
+}
+
+TEST_F(Producers, CallBackOnceForACopyWhetherItArrivesOrIsInterrupted)
+{
+    // Still covered, on its way, and at its point.
+    for (const Seconds moment : {Seconds{0.2}, Seconds{0.7}, Seconds{2}})
+    {
+        SCOPED_TRACE(moment.count());
+        Play(ProducerAt("key", "0 0", "MoveToPoint"));
+        IProducerController& controller = Items().TryGetProducerViewModel(Producer())->Controller();
+        int calls = 0;
+        controller.Produce(0, [&calls](SearchedItemView&) { ++calls; }, false);
+        RunFor(moment);
+        controller.Interrupt(0);
+        EXPECT_EQ(calls, 1);
+
+        RunFor(2s);
+        controller.Interrupt(0);
+        EXPECT_EQ(calls, 1);
     }
 }
 
