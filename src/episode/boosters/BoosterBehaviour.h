@@ -26,18 +26,18 @@ public:
 
 protected:
     BaseBoosterBehaviour(IMessageBrokerService& broker, const ISceneCancellationTokenProvider& sceneToken)
-        : MessageReceiver{broker}, _sceneToken{sceneToken}
+        : MessageReceiver{broker}, _sceneCancellationTokenProvider{sceneToken}
     {
     }
 
     /// Null before the scene's first episode.
     const SharedEpisodeModel& EpisodeModel() const { return _episodeModel; }
-    CancellationToken Token() const { return _sceneToken.Token(); }
+    CancellationToken Token() const { return _sceneCancellationTokenProvider.Token(); }
 
 private:
     void OnReceive(const MessageEpisodeStarted& message) final { _episodeModel = message.EpisodeModel(); }
 
-    const ISceneCancellationTokenProvider& _sceneToken;
+    const ISceneCancellationTokenProvider& _sceneCancellationTokenProvider;
     SharedEpisodeModel _episodeModel;
 };
 }

@@ -12,7 +12,7 @@ void CameraInstallerConcreteScene::InstallBindings(Container& container, const C
     container.BindInstance<IMapSizeProvider>(payload.MapSizeProvider);
     container.BindInstance<CamerasProvider, ICamerasProvider>(
         std::make_shared<CamerasProvider>(payload.MainCamera, payload.HudCamera));
-    container.BindInstance<IScreenNonCameraPanelsPercentageProvider>(payload.ScreenNonCameraPanelsPercentageProvider);
+    container.BindInstance<IScreenNonCameraPanelsPercentageProvider>(payload.screenNonCameraPanelsPercentageProvider);
 
     // In this order, so that the clamp has the last word in every frame.
     container.Bind<CameraMoveInertia, ICameraMove>();

@@ -10,7 +10,7 @@ struct CameraInstallerPayload
 {
     Ref<Camera> MainCamera;
     Ref<Camera> HudCamera;
-    std::shared_ptr<IScreenNonCameraPanelsPercentageProvider> ScreenNonCameraPanelsPercentageProvider;
+    std::shared_ptr<IScreenNonCameraPanelsPercentageProvider> screenNonCameraPanelsPercentageProvider;
     std::shared_ptr<IMapSizeProvider> MapSizeProvider;
 };
 

@@ -8,9 +8,9 @@ namespace Vasker::Episode
 {
 void EpisodeStartAndFinishInstaller::InstallBindings(Container& container)
 {
-    container.Bind<EpisodeStartAllFeaturesLauncher>();
     container.Bind<EpisodeFinish>();
-    container.Bind<EpisodeRewardProvider, IEpisodeRewardProvider>();
     container.Bind<WindowRewardPlayer, IWindowRewardPlayer>();
+    container.Bind<EpisodeRewardProvider, IEpisodeRewardProvider>();
+    container.Bind<EpisodeStartAllFeaturesLauncher>();
 }
 }

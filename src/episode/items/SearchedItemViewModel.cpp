@@ -75,7 +75,11 @@ Task<> SearchedItemViewModel::ShowOnceFound()
 {
     co_await FirstValue(_model->IsSearchedItemFound().Where(std::identity{}));
     co_await FirstValue(_isProducedOrSingleByDefault.Where(std::identity{}));
+    OnFound();
+}
 
+void SearchedItemViewModel::OnFound()
+{
     // The hint's circle goes first, or it would be measured as a part of the item.
     _isMarked.Set(false);
     ShowAsFound();

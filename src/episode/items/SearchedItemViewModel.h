@@ -76,6 +76,7 @@ private:
     void BindModel(std::shared_ptr<ISearchedItemModel> model);
     void Unbind();
     Task<> ShowOnceFound();
+    void OnFound();
     Task<> FlyToGoal();
     void LeaveIntermediatePoint();
 
