@@ -12,6 +12,48 @@ namespace Vasker::Core
 namespace
 {
 const Registered<SafeArea> Registration;
+
+/// As fractions of the screen.
+struct SimulatedAreas
+{
+    Rect Portrait;
+    Rect Landscape;
+};
+
+Rect Inside(Vector2 screen, Vector2 leftAndBottom, Vector2 rightAndTop)
+{
+    return {leftAndBottom / screen, 1.0f - rightAndTop / screen};
+}
+
+/// From each phone's screen and what covers its edges, in the phone's own units.
+std::optional<SimulatedAreas> AreasOf(SafeArea::SimDevice device)
+{
+    using enum SafeArea::SimDevice;
+    switch (device)
+    {
+    case iPhoneX:
+        return {{Inside({375, 812}, {0, 34}, {0, 44}), Inside({812, 375}, {44, 21}, {44, 0})}};
+    case iPhoneXsMax:
+        return {{Inside({414, 896}, {0, 34}, {0, 44}), Inside({896, 414}, {44, 21}, {44, 0})}};
+    case Pixel3XL_LSL:
+        return {{Inside({1440, 2960}, {}, {0, 171}), Inside({2960, 1440}, {171, 0}, {})}};
+    case Pixel3XL_LSR:
+        return {{Inside({1440, 2960}, {}, {0, 171}), Inside({2960, 1440}, {}, {171, 0})}};
+    default:
+        return std::nullopt;
+    }
+}
+
+Rect SafeAreaOf(const IDisplay& display)
+{
+    const std::optional<SimulatedAreas> simulated = AreasOf(SafeArea::Sim);
+    if (!simulated)
+        return display.SafeArea();
+
+    const Vector2 screen{display.Size()};
+    const Rect& area = screen.y > screen.x ? simulated->Portrait : simulated->Landscape;
+    return {area.Min * screen, area.Max * screen};
+}
 }
 
 void SafeArea::DeclareFields(FieldList& fields)
@@ -32,7 +74,7 @@ void SafeArea::Awake()
 void SafeArea::Refresh()
 {
     const IDisplay& display = CurrentEngine().Device().Display();
-    const Rect area = display.SafeArea();
+    const Rect area = SafeAreaOf(display);
     const Vector2Int screen = display.Size();
     const bool hasChanged = area != _lastSafeArea || screen != _lastScreenSize;
     // A minimised window may have no size at all.

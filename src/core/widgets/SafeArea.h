@@ -12,6 +12,20 @@ namespace Vasker::Core
 /// | Logging            | writes a line for each change                       |
 class SafeArea final : public Component, public IUpdatable
 {
+public:
+    /// The last two are one phone, laid on its left and on its right side when it is wider than high.
+    enum class SimDevice
+    {
+        None,
+        iPhoneX,
+        iPhoneXsMax,
+        Pixel3XL_LSL,
+        Pixel3XL_LSR
+    };
+
+    /// For a tool that tries a layout out: every safe area is then that phone's, in proportion to the screen.
+    static inline SimDevice Sim = SimDevice::None;
+
 private:
     void DeclareFields(FieldList& fields) override;
     void Awake() override;

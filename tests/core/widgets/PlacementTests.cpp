@@ -1,8 +1,11 @@
-#include "core/Prelude.h"
+#include "core/widgets/SafeArea.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/ui/LayoutGroup.h"
 #include "support/Allocations.h"
 #include "support/CanvasTest.h"
 #include "support/LogCapture.h"
+
+#include <glm/geometric.hpp>
 
 namespace Vasker::Core
 {
@@ -134,6 +137,27 @@ TEST_F(SafeAreaTest, AxisThatDoesNotConformReachesTheEdges)
 {
     EXPECT_EQ(BuildPanel(R"(ConformY="false")")->WorldRect(), (Rect{{0, 0}, {540, 960}}));
     EXPECT_EQ(BuildPanel(R"(ConformX="false")")->WorldRect(), (Rect{{0, 120}, {540, 720}}));
+}
+
+TEST_F(SafeAreaTest, SimulatedPhoneReplacesTheDevicesAreaInEitherOrientation)
+{
+    using enum SafeArea::SimDevice;
+    const ScopeExit restore{[] { SafeArea::Sim = None; }};
+    const Ref<RectTransform> panel = BuildPanel("");
+    const std::tuple<SafeArea::SimDevice, Vector2Int, Rect> cases[] = {
+        {iPhoneX, {750, 1624}, {{0, 68}, {750, 1536}}},
+        {iPhoneXsMax, {896, 414}, {{44, 21}, {852, 414}}},
+        {Pixel3XL_LSL, {2960, 1440}, {{171, 0}, {2960, 1440}}},
+        {Pixel3XL_LSR, {2960, 1440}, {{0, 0}, {2789, 1440}}},
+        {None, {540, 960}, {{0, 120}, {540, 720}}}};
+    for (const auto& [phone, screen, expected] : cases)
+    {
+        SafeArea::Sim = phone;
+        Device.Display().Resize(screen);
+        RunFrames();
+        EXPECT_NEAR(glm::distance(panel->WorldRect().Min, expected.Min), 0, 0.01);
+        EXPECT_NEAR(glm::distance(panel->WorldRect().Max, expected.Max), 0, 0.01);
+    }
 }
 
 TEST_F(SafeAreaTest, NodeThatIsNoRectangleIsReportedAndDestroyed)
