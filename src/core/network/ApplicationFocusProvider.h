@@ -12,13 +12,19 @@ public:
     virtual ~IApplicationFocusProvider() = default;
 
     /// Whether the game has the focus now. It starts with it.
-    virtual Observable<bool> ApplicationFocusChanged() const = 0;
+    virtual Observable<bool> ApplicationFocusChangedObservable() const = 0;
+
+    /// Adds a handler of those changes, until the subscription ends.
+    Subscription ApplicationFocusChanged(std::function<void(bool)> handler) const
+    {
+        return ApplicationFocusChangedObservable().Subscribe(std::move(handler));
+    }
 };
 
 class ApplicationFocusProvider final : public Component, public IApplicationFocusProvider
 {
 public:
-    Observable<bool> ApplicationFocusChanged() const override { return _focusChanged.AsObservable(); }
+    Observable<bool> ApplicationFocusChangedObservable() const override { return _focusChanged.AsObservable(); }
 
 private:
     void Awake() override;

@@ -21,13 +21,13 @@ Seconds RealTime()
 }
 
 BackEndTimeClient::BackEndTimeClient(IServerTimeFetcher& fetcher, const IClock& clock)
-    : _fetcher{fetcher}, _serverTime{clock.Now()}, _fetchedAt{RealTime()}
+    : _serverTimeFetcher{fetcher}, _serverTime{clock.Now()}, _timeSinceLastSuccessFetch{RealTime()}
 {
 }
 
 Instant BackEndTimeClient::ServerTime() const
 {
-    return AddSeconds(_serverTime, RealTime() - _fetchedAt);
+    return AddSeconds(_serverTime, RealTime() - _timeSinceLastSuccessFetch);
 }
 
 Task<Instant> BackEndTimeClient::GetServerTime(CancellationToken token)
@@ -42,32 +42,39 @@ Task<> BackEndTimeClient::ForceSync(CancellationToken token)
         co_return;
     if (IsUpToDate())
         co_return;
-    _isSynced.Set(false);
+    ResetCancellationToken();
     co_await FetchServerTime(std::move(token));
 }
 
 void BackEndTimeClient::Dispose()
 {
     _scope.Dispose();
-    _retries.reset();
-    CancelAndDispose(_fetch);
+    _demonService.reset();
+    CancelAndDispose(_cancellationTokenSource);
 }
 
-void BackEndTimeClient::Follow(const Observable<bool>& isWorthFetching)
+void BackEndTimeClient::ResetOrFetch(bool isWorthFetching)
 {
-    isWorthFetching.Subscribe([this](bool isWorthIt) { isWorthIt ? StartFetching() : Reset(); }).AddTo(_scope);
+    _demonService.reset();
+    isWorthFetching ? StartFetching() : ResetCancellationToken();
+}
+
+std::unique_ptr<DemonService> BackEndTimeClient::CreateRetryLoop(Seconds startDelay, Seconds step,
+                                                                 Seconds maxDelay) const
+{
+    return std::make_unique<DemonService>(startDelay, step, maxDelay);
 }
 
 void BackEndTimeClient::StartFetching()
 {
-    _retries.emplace(FirstPause, PauseStep, LongestPause);
-    _retries->Execute([this] { TryFetch(); }, [this] { return _isSynced.Value() || !_fetcher.CanFetch(); });
+    _demonService = CreateRetryLoop(FirstPause, PauseStep, LongestPause);
+    _demonService->Execute([this] { TryFetch(); },
+                           [this] { return _isSynced.Value() || !_serverTimeFetcher.CanFetch(); });
 }
 
-void BackEndTimeClient::Reset()
+void BackEndTimeClient::ResetCancellationToken()
 {
-    _retries.reset();
-    CancelAndDispose(_fetch);
+    CancelAndDispose(_cancellationTokenSource);
     _isSynced.Set(false);
 }
 
@@ -83,12 +90,12 @@ Task<> BackEndTimeClient::FetchServerTime(CancellationToken token)
     const ScopeExit ended{[this] { _isSyncing = false; }};
 
     // A source for each fetch, so that one caller's cancellation does not reach the fetches after it.
-    _fetch = CancellationTokenSource::Linked({token});
-    const std::optional<Instant> time = co_await _fetcher.GetTime(_fetch->Token());
+    _cancellationTokenSource = CancellationTokenSource::Linked({token});
+    const std::optional<Instant> time = co_await _serverTimeFetcher.GetTime(_cancellationTokenSource->Token());
     if (!time)
         co_return;
     _serverTime = *time;
-    _fetchedAt = RealTime();
+    _timeSinceLastSuccessFetch = RealTime();
     OnFetched(*time);
     _isSynced.Set(true);
 }

@@ -21,8 +21,10 @@ public:
 protected:
     BackEndTimeClient(IServerTimeFetcher& fetcher, const IClock& clock);
 
-    /// A true value starts the fetching afresh, until it succeeds. A false one stops it and ends the synchronisation.
-    void Follow(const Observable<bool>& isWorthFetching);
+    /// True starts the fetching afresh, until it succeeds. False stops it and ends the synchronisation.
+    void ResetOrFetch(bool isWorthFetching);
+
+    virtual std::unique_ptr<DemonService> CreateRetryLoop(Seconds startDelay, Seconds step, Seconds maxDelay) const;
 
     /// Whether a fetch can be skipped.
     virtual bool IsUpToDate() const { return _isSynced.Value(); }
@@ -32,19 +34,19 @@ protected:
 
 private:
     void StartFetching();
-    void Reset();
+    void ResetCancellationToken();
     void TryFetch();
     Task<> FetchServerTime(CancellationToken token);
 
-    IServerTimeFetcher& _fetcher;
+    IServerTimeFetcher& _serverTimeFetcher;
     Instant _serverTime;
     /// The real time at which the back end's was _serverTime.
-    Seconds _fetchedAt;
+    Seconds _timeSinceLastSuccessFetch;
     ReactiveProperty<bool> _isSynced;
     bool _isSyncing = false;
     /// Cancels the fetch in flight, whoever awaits it.
-    std::optional<CancellationTokenSource> _fetch;
-    std::optional<DemonService> _retries;
+    std::optional<CancellationTokenSource> _cancellationTokenSource;
+    std::unique_ptr<DemonService> _demonService;
     CompositeDisposable _scope;
 };
 }

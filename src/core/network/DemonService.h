@@ -14,6 +14,8 @@ public:
     {
     }
 
+    virtual ~DemonService() = default;
+
     /// Runs `action` now and after each pause, until `stopCondition` holds. Ignored while it runs and once disposed.
     void Execute(std::function<void()> action, std::function<bool()> stopCondition);
     void Dispose() { _scope.Dispose(); }
@@ -27,6 +29,4 @@ private:
     bool _isRunning = false;
     CompositeDisposable _scope;
 };
-
-using DaemonService = DemonService;
 }

@@ -43,7 +43,7 @@ Task<> NetCheckerAsync::StartConnectionCheckAsync()
     while (_config.RunTimeBaseCheck)
     {
         co_await CheckConnectionStatusAsync({});
-        co_await Delay(_config.CheckInterval);
+        co_await Delay(_config.IntervalSpan());
     }
 }
 
@@ -72,12 +72,15 @@ Task<std::optional<NetworkStatus>> NetCheckerAsync::Probe(CancellationToken toke
 
 void NetCheckerAsync::Report(std::optional<NetworkStatus> outcome)
 {
-    if (!outcome)
-    {
-        _onCheckTimeout.OnNext();
-        LoggerExtension::Log(_logger, "OnCheckTimeout");
-    }
-    else if (SendFinishedCallback(*outcome))
-        LoggerExtension::Log(_logger, fmt::format("OnConnectionStatusChanged: {}", NameOf(*outcome)));
+    if (outcome)
+        return SendFinishedCallback(*outcome);
+
+    _onCheckTimeout.OnNext();
+    LoggerExtension::Log(_logger, "OnCheckTimeout");
+}
+
+void NetCheckerAsync::OnStatusChanging(NetworkStatus status)
+{
+    LoggerExtension::Log(_logger, fmt::format("OnConnectionStatusChanged: {}", NameOf(status)));
 }
 }

@@ -28,6 +28,7 @@ private:
     /// Absent when it is cancelled.
     Task<std::optional<NetworkStatus>> Probe(CancellationToken token);
     void Report(std::optional<NetworkStatus> outcome);
+    void OnStatusChanging(NetworkStatus status) override;
 
     const Logger<NetCheckerAsync>& _logger;
     IHttp& _http;

@@ -1,11 +1,14 @@
 #include "core/network/NetCheckerAsyncEditor.h"
 
+#include "core/logging/RegisteredCategory.h"
 #include "engine/async/Waits.h"
 
 namespace Vasker::Core
 {
 namespace
 {
+const RegisteredCategory<NetCheckerAsyncEditor> Registration;
+
 constexpr int LongestCheckSeconds = 4;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/logging/Logger.h"
 #include "core/network/NetCheckerBase.h"
 #include "engine/base/Random.h"
 #include "engine/device/Preferences.h"
@@ -8,7 +9,7 @@ namespace Vasker::Core
 {
 /// A checker for trying out a bad connection: it takes the status from a preference, and sends nothing. A developer
 /// binds it in place of NetCheckerAsync, and a tool reaches it through the static members.
-class NetCheckerAsyncEditor final : public NetCheckerBase
+class NetCheckerAsyncEditor final : public NetCheckerBase, public ILoggerCategory
 {
 public:
     static constexpr std::string_view PreferenceKey = "debug.games.vasker.netchecker";

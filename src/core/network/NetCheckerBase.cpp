@@ -8,22 +8,22 @@ void NetCheckerBase::Dispose()
     _onCheckStarted.Dispose();
     _onCheckTimeout.Dispose();
     _onCheckFinished.Dispose();
-    _onStatusChanged.Dispose();
+    _onConnectionStatusChanged.Dispose();
     _lastStatus.Dispose();
 }
 
-bool NetCheckerBase::SendFinishedCallback(NetworkStatus status)
+void NetCheckerBase::SendFinishedCallback(NetworkStatus status)
 {
     _onCheckFinished.OnNext(status);
-    return SetStatus(status);
+    SetStatus(status);
 }
 
-bool NetCheckerBase::SetStatus(NetworkStatus status)
+void NetCheckerBase::SetStatus(NetworkStatus status)
 {
     if (status == _lastStatus.Value())
-        return false;
-    _onStatusChanged.OnNext(status);
+        return;
+    _onConnectionStatusChanged.OnNext(status);
+    OnStatusChanging(status);
     _lastStatus.Set(status);
-    return true;
 }
 }

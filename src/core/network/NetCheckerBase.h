@@ -11,16 +11,21 @@ class NetCheckerBase : public INetworkStatusFacade, public IContainerInitializab
 public:
     Observable<> OnCheckStarted() const final { return _onCheckStarted.AsObservable(); }
     Observable<NetworkStatus> OnCheckFinished() const final { return _onCheckFinished.AsObservable(); }
-    Observable<NetworkStatus> OnConnectionStatusChanged() const final { return _onStatusChanged.AsObservable(); }
+    Observable<NetworkStatus> OnConnectionStatusChanged() const final
+    {
+        return _onConnectionStatusChanged.AsObservable();
+    }
     Observable<> OnCheckTimeout() const final { return _onCheckTimeout.AsObservable(); }
     ReadOnlyReactiveProperty<NetworkStatus> LastStatus() const final { return _lastStatus; }
 
     void Dispose() override;
 
 protected:
-    /// Both tell whether the status differs from the last.
-    bool SendFinishedCallback(NetworkStatus status);
-    bool SetStatus(NetworkStatus status);
+    void SendFinishedCallback(NetworkStatus status);
+    void SetStatus(NetworkStatus status);
+
+    /// After OnConnectionStatusChanged, and before LastStatus follows.
+    virtual void OnStatusChanging(NetworkStatus) {}
 
     Subject<> _onCheckStarted;
     Subject<> _onCheckTimeout;
@@ -28,7 +33,7 @@ protected:
 
 private:
     Subject<NetworkStatus> _onCheckFinished;
-    Subject<NetworkStatus> _onStatusChanged;
+    Subject<NetworkStatus> _onConnectionStatusChanged;
     ReactiveProperty<NetworkStatus> _lastStatus{NetworkStatus::Pending};
 };
 }

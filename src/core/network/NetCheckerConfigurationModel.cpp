@@ -20,6 +20,6 @@ NetCheckerRule NetCheckerRule::MICROSOFT_CONNECT_TEST(const NetworkHosts& hosts)
 
 NetCheckerConfigurationModel NetCheckerConfigurationModel::Default(const NetworkHosts& hosts)
 {
-    return {.CheckInterval = 3s, .Timeout = 30s, .Rule = NetCheckerRule::PLATFORM(hosts), .RunTimeBaseCheck = true};
+    return {.CheckInterval = 3, .Timeout = 30s, .Rule = NetCheckerRule::PLATFORM(hosts), .RunTimeBaseCheck = true};
 }
 }

@@ -23,10 +23,11 @@ struct NetCheckerConfigurationModel
 {
     static NetCheckerConfigurationModel Default(const NetworkHosts& hosts);
 
+    Seconds IntervalSpan() const { return Seconds{CheckInterval}; }
     void Dispose() { RunTimeBaseCheck = false; }
 
-    /// Game time from the end of one probe to the start of the next.
-    Seconds CheckInterval{};
+    /// Seconds of game time from the end of one probe to the start of the next.
+    float CheckInterval = 0;
     /// Real time for one probe.
     Seconds Timeout{};
     NetCheckerRule Rule;

@@ -28,9 +28,9 @@ std::optional<Seconds> ServerTimeCountdown::TryGetUntilTomorrow() const
 {
     if (const auto started = _timers.find(UntilTomorrowTimerID); started != _timers.end())
         return started->second;
-    if (!_serverTime.IsSynced().Value())
+    if (!_serverTimeProvider.IsSynced().Value())
         return std::nullopt;
-    const Instant now = _serverTime.ServerTime();
+    const Instant now = _serverTimeProvider.ServerTime();
     return NextLocalMidnight(now, _clock) - now;
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr std::string_view UntilTomorrowTimerID = "UntilTomorrow";
 
     ServerTimeCountdown(const IServerTimeProvider& serverTime, const IClock& clock)
-        : _serverTime{serverTime}, _clock{clock}
+        : _serverTimeProvider{serverTime}, _clock{clock}
     {
     }
 
@@ -39,7 +39,7 @@ public:
 private:
     void Tick();
 
-    const IServerTimeProvider& _serverTime;
+    const IServerTimeProvider& _serverTimeProvider;
     const IClock& _clock;
     std::map<std::string_view, Seconds> _timers;
     Subscription _ticks;

@@ -6,13 +6,16 @@ namespace Vasker::Core
 {
 void ServerTimeProvider::Initialize()
 {
-    Follow(_focus.ApplicationFocusChanged());
-    Follow(_network.IsConnected());
+    _applicationFocus.ApplicationFocusChanged([this](bool hasFocus) { ResetOrFetch(hasFocus); }).AddTo(Scope());
+    _networkStatusProvider.IsConnected()
+        .Subscribe([this](bool isConnected) { ResetOrFetch(isConnected); })
+        .AddTo(Scope());
 }
 
 void ServerTimeProvider::OnFetched(Instant serverTime)
 {
+    _localSyncTime = _clock.Now();
     LoggerExtension::Log(_logger, fmt::format("[ServerTimeCache] ServerTime: {}, LocalSyncTime: {}",
-                                              ToLocalText(serverTime, _clock), ToLocalText(_clock.Now(), _clock)));
+                                              ToLocalText(serverTime, _clock), ToLocalText(_localSyncTime, _clock)));
 }
 }

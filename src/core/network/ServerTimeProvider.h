@@ -7,26 +7,32 @@
 
 namespace Vasker::Core
 {
-
 /// The back end's time, fetched anew whenever the focus or the connection comes back.
 class ServerTimeProvider final : public BackEndTimeClient
 {
 public:
     ServerTimeProvider(const IApplicationFocusProvider& focus, const Logger<NetCheckerAsync>& logger,
                        const INetworkStatusProvider& network, IServerTimeFetcher& fetcher, const IClock& clock)
-        : BackEndTimeClient{fetcher, clock}, _focus{focus}, _logger{logger}, _network{network}, _clock{clock}
+        : BackEndTimeClient{fetcher, clock}, _applicationFocus{focus}, _logger{logger}, _networkStatusProvider{network},
+          _clock{clock}
     {
     }
 
     void Initialize() override;
 
 private:
-    bool IsUpToDate() const override { return IsSynced().Value() && _network.IsConnected().Value(); }
+    bool IsSyncedWithInternetConnection() const
+    {
+        return IsSynced().Value() && _networkStatusProvider.IsConnected().Value();
+    }
+    bool IsUpToDate() const override { return IsSyncedWithInternetConnection(); }
     void OnFetched(Instant serverTime) override;
 
-    const IApplicationFocusProvider& _focus;
+    const IApplicationFocusProvider& _applicationFocus;
     const CategoryLogger& _logger;
-    const INetworkStatusProvider& _network;
+    const INetworkStatusProvider& _networkStatusProvider;
     const IClock& _clock;
+    /// The device's time at the last answer.
+    Instant _localSyncTime;
 };
 }

@@ -2,6 +2,7 @@
 
 #include "core/phases/FetchService.h"
 #include "core/phases/LifecycleComponentsService.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Vasker::Core
 {
@@ -35,7 +36,7 @@ private:
     template <class Participant>
     void Register(IPhaseRegistry<Participant>& registry)
     {
-        std::map<std::type_index, Participants<Participant>> byPhase;
+        OrderedMap<std::type_index, Participants<Participant>> byPhase;
         for (Participant* participant : _container.ResolveAll<Participant>(Lookup::OwnOnly))
             byPhase[participant->ExecutionState()].emplace_back(participant);
 

@@ -1,14 +1,23 @@
 #include "core/phases/LifecycleComponentsService.h"
 
+#include <stdexcept>
+
 namespace Vasker::Core
 {
 LifecycleComponentsService::LifecycleComponentsService(IInitializationService& initializationService)
-    : _initializationService{initializationService}
+    : _initializationService{&initializationService}
 {
     _recording = initializationService.OnInitialization().Subscribe([this](const Ref<IBaseInitializable>& participant) {
         if (const auto component = participant.As<ILifecycleComponent<>>())
-            _components.push_back(component);
+            _lifecycleComponents.push_back(component);
     });
+}
+
+void LifecycleComponentsService::Initialization(std::type_index phase)
+{
+    if (!_initializationService)
+        throw std::logic_error{"LifecycleComponentsService has no IInitializationService to run a phase with"};
+    _initializationService->Initialization(phase);
 }
 
 void LifecycleComponentsService::ReInitializationAll(const std::function<void()>& onDisposeCompleted)
@@ -23,7 +32,7 @@ void LifecycleComponentsService::ReInitializationAll(const std::function<void()>
 void LifecycleComponentsService::DisposeAll()
 {
     DisposeEach();
-    _components.clear();
+    _lifecycleComponents.clear();
 }
 
 void LifecycleComponentsService::Dispose()
@@ -34,7 +43,7 @@ void LifecycleComponentsService::Dispose()
 
 Participants<ILifecycleComponent<>> LifecycleComponentsService::LifecycleComponents() const
 {
-    auto alive = _components;
+    auto alive = _lifecycleComponents;
     std::erase_if(alive, std::logical_not{});
     return alive;
 }

@@ -28,10 +28,12 @@ public:
 class LifecycleComponentsService final : public ILifecycleComponentsService, public IDisposable
 {
 public:
+    /// One that runs no phase, and so never has a component.
+    LifecycleComponentsService() = default;
     explicit LifecycleComponentsService(IInitializationService& initializationService);
 
     using ILifecycleComponentsService::Initialization;
-    void Initialization(std::type_index phase) override { _initializationService.Initialization(phase); }
+    void Initialization(std::type_index phase) override;
     void ReInitializationAll(const std::function<void()>& onDisposeCompleted = {}) override;
     void DisposeAll() override;
     void Dispose() override;
@@ -42,8 +44,8 @@ public:
 private:
     void DisposeEach() const;
 
-    IInitializationService& _initializationService;
-    Participants<ILifecycleComponent<>> _components;
+    IInitializationService* _initializationService = nullptr;
+    Participants<ILifecycleComponent<>> _lifecycleComponents;
     Subscription _recording;
 };
 }

@@ -48,19 +48,20 @@ public:
     void Unregistration(std::type_index phase) override { _registered.erase(phase); }
 
 protected:
-    explicit PhaseRegistry(const IContextContainerProvider& containers) : _containers{containers} {}
+    explicit PhaseRegistry(const IContextContainerProvider& containers) : _contextContainerProvider{containers} {}
 
     Participants<Participant> InRunningOrder(std::type_index phase) const
     {
         const auto found = _registered.find(phase);
-        auto participants = found != _registered.end() ? found->second : _containers.ResolveAll<Participant>(phase);
+        auto participants =
+            found != _registered.end() ? found->second : _contextContainerProvider.ResolveAll<Participant>(phase);
         std::erase_if(participants, std::logical_not{});
         std::ranges::stable_sort(participants, {}, [](const auto& participant) { return participant->Order(); });
         return participants;
     }
 
 private:
-    const IContextContainerProvider& _containers;
+    const IContextContainerProvider& _contextContainerProvider;
     std::map<std::type_index, Participants<Participant>> _registered;
 };
 }

@@ -8,15 +8,25 @@
 
 namespace Vasker::Core::EnumBased
 {
-template <class Key>
-class IState
+template <class Key = void>
+class IState;
+
+/// A state of any machine.
+template <>
+class IState<>
 {
 public:
     virtual ~IState() = default;
 
-    virtual Key StateType() const = 0;
     virtual void Enter() = 0;
     virtual void Exit() = 0;
+};
+
+template <class Key>
+class IState : public IState<>
+{
+public:
+    virtual Key StateType() const = 0;
 };
 
 /// Holds one state for each value of an enumeration.

@@ -11,12 +11,12 @@ void ApplicationTimeCounter::Reset()
 void ApplicationTimeCounter::Initialize()
 {
     Reset();
-    _updates = _frames.On(FramePhase::Update, [this] { Update(); });
+    _updateDisposable = _frames.On(FramePhase::Update, [this] { Update(); });
 }
 
 void ApplicationTimeCounter::Dispose()
 {
-    _updates.Dispose();
+    _updateDisposable.Dispose();
     _elapsedSeconds.Dispose();
 }
 

@@ -33,6 +33,6 @@ private:
     FrameLoop& _frames;
     Seconds _startTime{};
     ReactiveProperty<float> _elapsedSeconds;
-    Subscription _updates;
+    Subscription _updateDisposable;
 };
 }

@@ -4,7 +4,13 @@ namespace Vasker::Core
 {
 void NetworkTimeProvider::Initialize()
 {
-    Follow(_focus.ApplicationFocusChanged());
+    _focus.ApplicationFocusChanged().Subscribe([this](bool hasFocus) { ResetOrFetch(hasFocus); }).AddTo(Scope());
     ForceSync().AddTo(Scope());
+}
+
+std::unique_ptr<DemonService> NetworkTimeProvider::CreateRetryLoop(Seconds startDelay, Seconds step,
+                                                                   Seconds maxDelay) const
+{
+    return std::make_unique<DaemonService>(startDelay, step, maxDelay);
 }
 }

@@ -16,6 +16,12 @@ public:
     using ServerTimeFetcher::ServerTimeFetcher;
 };
 
+class DaemonService final : public DemonService
+{
+public:
+    using DemonService::DemonService;
+};
+
 class INetworkTimeProvider : public virtual IServerTimeProvider
 {
 };
@@ -32,6 +38,8 @@ public:
     void Initialize() override;
 
 private:
+    std::unique_ptr<DemonService> CreateRetryLoop(Seconds startDelay, Seconds step, Seconds maxDelay) const override;
+
     const IApplicationFocusObserver& _focus;
 };
 }

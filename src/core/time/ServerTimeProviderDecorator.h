@@ -10,15 +10,15 @@ namespace Vasker::Core
 class ServerTimeProviderDecorator final : public IServerTimeProvider
 {
 public:
-    ServerTimeProviderDecorator(IServerTimeProvider& /*covered*/, const ITimeProvider& time) : _time{time} {}
+    ServerTimeProviderDecorator(IServerTimeProvider& /*covered*/, const ITimeProvider& time) : _timeProvider{time} {}
 
-    Instant ServerTime() const override { return _time.Now(); }
+    Instant ServerTime() const override { return _timeProvider.Now(); }
     ReadOnlyReactiveProperty<bool> IsSynced() const override { return _isSynced; }
     Task<Instant> GetServerTime(CancellationToken = {}) override { co_return ServerTime(); }
     Task<> ForceSync(CancellationToken = {}) override { co_return; }
 
 private:
-    const ITimeProvider& _time;
+    const ITimeProvider& _timeProvider;
     ReactiveProperty<bool> _isSynced{true};
 };
 }

@@ -10,16 +10,16 @@ bool TimeDesynchronizeStatusProvider::IsDesynchronized() const
     if (!TimeReceived())
         return true;
 
-    const Instant system = _systemTime.Now();
-    const Instant game = _time.Now();
+    const Instant system = _systemTimeProvider.Now();
+    const Instant game = _timeProvider.Now();
     const Seconds difference = SecondsBetween(game, system);
     Log::Info("is desync {} - {} = {:.3f}", ToLocalText(system, _clock), ToLocalText(game, _clock), difference.count());
-    return std::chrono::abs(difference) > Seconds{_config.MaxSyncDifferenceSeconds()};
+    return std::chrono::abs(difference) > Seconds{_timeSyncConfig.MaxSyncDifferenceSeconds()};
 }
 
 bool TimeDesynchronizeStatusProvider::TimeReceived() const
 {
     using std::chrono::days;
-    return std::chrono::floor<days>(_time.Now()) > std::chrono::floor<days>(Instant::min());
+    return std::chrono::floor<days>(_timeProvider.Now()) > std::chrono::floor<days>(Instant::min());
 }
 }

@@ -22,7 +22,7 @@ class TimeDesynchronizeStatusProvider
 public:
     TimeDesynchronizeStatusProvider(const ISystemTimeProvider& systemTime, const ITimeProvider& time,
                                     const ITimeSyncConfig& config, const IClock& clock)
-        : _systemTime{systemTime}, _time{time}, _config{config}, _clock{clock}
+        : _systemTimeProvider{systemTime}, _timeProvider{time}, _timeSyncConfig{config}, _clock{clock}
     {
     }
 
@@ -32,9 +32,9 @@ public:
 private:
     bool TimeReceived() const;
 
-    const ISystemTimeProvider& _systemTime;
-    const ITimeProvider& _time;
-    const ITimeSyncConfig& _config;
+    const ISystemTimeProvider& _systemTimeProvider;
+    const ITimeProvider& _timeProvider;
+    const ITimeSyncConfig& _timeSyncConfig;
     const IClock& _clock;
 };
 }

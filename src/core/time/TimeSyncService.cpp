@@ -15,7 +15,7 @@ constexpr Seconds PauseAfterAttempt = 500ms;
 
 Task<SyncResult> TimeSyncService::SynchronizeTimeAsync(CancellationToken token)
 {
-    if (!_status.IsDesynchronized())
+    if (!_desynchronizeStatusProvider.IsDesynchronized())
         co_return SyncResult::Success;
 
     Log::Info("Dont sync");
@@ -53,10 +53,10 @@ Task<SyncResult> TimeSyncService::SynchronizeTimeMultipleAttemptsAsync(int attem
 
 Task<> TimeSyncService::TakeNetworkTime(CancellationToken token)
 {
-    co_await _networkTime.ForceSync(token);
-    co_await FirstValue(_networkTime.IsSynced().Where(std::identity{}), token);
+    co_await _networkTimeProvider.ForceSync(token);
+    co_await FirstValue(_networkTimeProvider.IsSynced().Where(std::identity{}), token);
     token.ThrowIfCancellationRequested();
-    _syncValue.SetSyncTime(_networkTime.ServerTime());
-    _counter.Reset();
+    _timeSyncValueProvider.SetSyncTime(_networkTimeProvider.ServerTime());
+    _applicationTimeCounter.Reset();
 }
 }

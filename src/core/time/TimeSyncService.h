@@ -33,7 +33,8 @@ class TimeSyncService final : public ITimeSyncService
 public:
     TimeSyncService(INetworkTimeProvider& networkTime, IApplicationTimeCounter& counter,
                     const TimeDesynchronizeStatusProvider& status, TimeSyncValueProvider& syncValue)
-        : _networkTime{networkTime}, _counter{counter}, _status{status}, _syncValue{syncValue}
+        : _networkTimeProvider{networkTime}, _applicationTimeCounter{counter}, _desynchronizeStatusProvider{status},
+          _timeSyncValueProvider{syncValue}
     {
     }
 
@@ -44,10 +45,10 @@ public:
 private:
     Task<> TakeNetworkTime(CancellationToken token);
 
-    INetworkTimeProvider& _networkTime;
-    IApplicationTimeCounter& _counter;
-    const TimeDesynchronizeStatusProvider& _status;
-    TimeSyncValueProvider& _syncValue;
+    INetworkTimeProvider& _networkTimeProvider;
+    IApplicationTimeCounter& _applicationTimeCounter;
+    const TimeDesynchronizeStatusProvider& _desynchronizeStatusProvider;
+    TimeSyncValueProvider& _timeSyncValueProvider;
     ReactiveProperty<bool> _syncing;
 };
 }

@@ -1,27 +1,33 @@
 #include "core/time/TimeSyncStatusObserver.h"
 
+#include "core/extensions/CancellationTokenSourceExtensions.h"
+
 namespace Vasker::Core
 {
 void TimeSyncStatusObserver::Initialize()
 {
-    _focus.Initialize();
-    _focus.ApplicationFocusChanged().Subscribe([this](bool hasFocus) { OnFocusChanged(hasFocus); }).AddTo(_scope);
+    _focusObserver.Initialize();
+    _focusObserver.ApplicationFocusChanged()
+        .Subscribe([this](bool hasFocus) { OnFocusChanged(hasFocus); })
+        .AddTo(_scope);
 }
 
 void TimeSyncStatusObserver::Dispose()
 {
     _scope.Dispose();
+    CancelAndDispose(_cancellationTokenSource);
     _onSyncStatusChanged.Dispose();
 }
 
 void TimeSyncStatusObserver::OnFocusChanged(bool hasFocus)
 {
-    if (hasFocus && !_sync.Syncing().Value())
+    if (hasFocus && !_timeSyncService.Syncing().Value())
         Synchronize().AddTo(_scope);
 }
 
 Task<> TimeSyncStatusObserver::Synchronize()
 {
-    _onSyncStatusChanged.OnNext(co_await _sync.SynchronizeTimeAsync());
+    _cancellationTokenSource = CancelAndCreate(_cancellationTokenSource);
+    _onSyncStatusChanged.OnNext(co_await _timeSyncService.SynchronizeTimeAsync(_cancellationTokenSource->Token()));
 }
 }

@@ -15,7 +15,10 @@ public:
 class TimeSyncStatusObserver final : public ITimeSyncStatusObserver, public IDisposable
 {
 public:
-    TimeSyncStatusObserver(IApplicationFocusObserver& focus, ITimeSyncService& sync) : _focus{focus}, _sync{sync} {}
+    TimeSyncStatusObserver(IApplicationFocusObserver& focus, ITimeSyncService& sync)
+        : _focusObserver{focus}, _timeSyncService{sync}
+    {
+    }
 
     Observable<SyncResult> OnSyncStatusChanged() const override { return _onSyncStatusChanged.AsObservable(); }
     void Initialize() override;
@@ -25,9 +28,10 @@ private:
     void OnFocusChanged(bool hasFocus);
     Task<> Synchronize();
 
-    IApplicationFocusObserver& _focus;
-    ITimeSyncService& _sync;
+    IApplicationFocusObserver& _focusObserver;
+    ITimeSyncService& _timeSyncService;
     Subject<SyncResult> _onSyncStatusChanged;
+    std::optional<CancellationTokenSource> _cancellationTokenSource;
     CompositeDisposable _scope;
 };
 }

@@ -33,8 +33,5 @@ public:
     virtual bool IsActive(std::string_view key) const = 0;
     virtual bool IsExist(std::string_view key) const = 0;
     virtual std::shared_ptr<ITimer> TryGetTimer(std::string_view key) const = 0;
-
-    /// The time that such a timer is measured in.
-    virtual Instant Now(bool isServerTimeBased) const = 0;
 };
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/base/Ref.h"
 #include "engine/device/Clock.h"
 
 namespace Vasker::Core
 {
-class ILocalTimeProvider
+/// An Object, because TimerServiceExtensions remembers one that may go with its container.
+class ILocalTimeProvider : public Object
 {
 public:
-    virtual ~ILocalTimeProvider() = default;
-
     /// Now, by the device's clock.
     virtual Instant LocalTime() const = 0;
 };

@@ -46,7 +46,7 @@ void TimerEntity::PassInterval(double seconds)
     if (_followed)
         ReadClock();
     else if (_remainingTime.Value() <= 0)
-        Move(Running, Finished);
+        Finished();
     else
         SetRemaining(std::max(0.0, _remainingTime.Value() - seconds));
 }
@@ -71,11 +71,16 @@ void TimerEntity::Move(TimerStateEnum from, TimerStateEnum to)
     _timerState.Set(to);
 }
 
+void TimerEntity::Finished()
+{
+    Move(Running, TimerStateEnum::Finished);
+}
+
 void TimerEntity::ReadClock()
 {
     const Instant now = _now();
     SetRemaining(_followed->GetDurationSeconds(now));
     if (_followed->IsDue(now))
-        Move(Running, Finished);
+        Finished();
 }
 }

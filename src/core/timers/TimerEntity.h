@@ -33,6 +33,7 @@ public:
 
 private:
     void Move(TimerStateEnum from, TimerStateEnum to);
+    void Finished();
     void ReadClock();
 
     ReactiveProperty<double> _remainingTime;

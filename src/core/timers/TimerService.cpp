@@ -1,11 +1,19 @@
 #include "core/timers/TimerService.h"
 
+#include "core/timers/TimerServiceExtensions.h"
 #include "engine/reactive/FirstValue.h"
 
 #include <stdexcept>
 
 namespace Vasker::Core
 {
+TimerService::TimerService(ITimerFactory& factory, ITimersProvider& timers, IServerTimeProvider* serverTime,
+                           const ILocalTimeProvider& localTime)
+    : _factory{factory}, _timers{timers}, _serverTime{serverTime}, _localTime{localTime}
+{
+    TimerServiceExtensions::Construct(localTime);
+}
+
 Task<std::shared_ptr<ITimer>> TimerService::CreateSynced(std::shared_ptr<ITimerModel> model, TimerCallbacks callbacks,
                                                          CancellationToken token)
 {

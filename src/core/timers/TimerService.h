@@ -12,10 +12,7 @@ class TimerService final : public ITimerService
 public:
     /// Without a server time, Create goes by the device's and CreateSynced refuses a model that asks for it.
     TimerService(ITimerFactory& factory, ITimersProvider& timers, IServerTimeProvider* serverTime,
-                 const ILocalTimeProvider& localTime)
-        : _factory{factory}, _timers{timers}, _serverTime{serverTime}, _localTime{localTime}
-    {
-    }
+                 const ILocalTimeProvider& localTime);
 
     Task<std::shared_ptr<ITimer>> CreateSynced(std::shared_ptr<ITimerModel> model, TimerCallbacks callbacks = {},
                                                CancellationToken token = {}) override;
@@ -23,9 +20,10 @@ public:
     bool IsActive(std::string_view key) const override { return _timers.IsActive(key); }
     bool IsExist(std::string_view key) const override { return _timers.IsExist(key); }
     std::shared_ptr<ITimer> TryGetTimer(std::string_view key) const override { return _timers.TryGetTimer(key); }
-    Instant Now(bool isServerTimeBased) const override;
 
 private:
+    Instant Now(bool isServerTimeBased) const;
+
     ITimerFactory& _factory;
     ITimersProvider& _timers;
     IServerTimeProvider* _serverTime;

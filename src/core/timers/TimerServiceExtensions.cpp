@@ -4,11 +4,21 @@
 
 namespace Vasker::Core::TimerServiceExtensions
 {
+namespace
+{
+Ref<const ILocalTimeProvider> LocalClock;
+}
+
+void Construct(const ILocalTimeProvider& localTimeProvider)
+{
+    LocalClock = &localTimeProvider;
+}
+
 std::shared_ptr<ITimer> Create(ITimerService& service, std::string key, double secondsDuration, bool isSoloTick,
                                float secondsTickInterval, TimerCallbacks callbacks)
 {
     TimerOptions options{.Key = std::move(key), .TickIntervalSeconds = secondsTickInterval, .IsSoloTick = isSoloTick};
-    const Instant now = service.Now(options.IsServerTimeBased);
+    const Instant now = LocalClock->LocalTime();
     const Instant end = AddSeconds(now, Seconds{secondsDuration});
     return service.Create(std::make_shared<TimerModel>(end, secondsDuration, now, std::move(options)),
                           std::move(callbacks));

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/timers/ITimerService.h"
+#include "core/timers/LocalTimeProvider.h"
 
 namespace Vasker::Core::TimerServiceExtensions
 {
+/// Names the clock from which durations are counted. Each new TimerService names its own.
+void Construct(const ILocalTimeProvider& localTimeProvider);
+
 /// A duration-based timer on the device's clock.
 [[nodiscard]] std::shared_ptr<ITimer> Create(ITimerService& service, std::string key, double secondsDuration,
                                              bool isSoloTick, float secondsTickInterval, TimerCallbacks callbacks = {});

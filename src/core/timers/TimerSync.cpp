@@ -6,12 +6,12 @@ namespace Vasker::Core
 {
 namespace
 {
-void Retime(const TimerGroup& registered, Instant now, bool isSynced)
+void Retime(const ITimerGroup& registered, Instant now, bool isSynced)
 {
     if (!registered.IsExist())
         return;
-    const auto timer = registered.TimerReference.lock();
-    ITimerModel& model = *registered.TimerModel;
+    const auto timer = registered.TimerReference().lock();
+    ITimerModel& model = *registered.TimerModel();
     model.SetSyncingChangeTime(now, timer->RemainingSeconds().Value(), isSynced);
     if (isSynced)
         timer->SetRemaining(model.GetDurationSeconds(now));
@@ -24,7 +24,7 @@ void TimerSync::Initialize()
     if (_serverTime)
         _serverTime->IsSynced().Subscribe([this](bool isSynced) { RetimeAll(true, isSynced); }).AddTo(_scope);
     if (_focus)
-        _focus->ApplicationFocusChanged()
+        _focus->ApplicationFocusChangedObservable()
             .Subscribe([this](bool hasFocus) { RetimeAll(false, hasFocus); })
             .AddTo(_scope);
 }
@@ -33,8 +33,8 @@ void TimerSync::RetimeAll(bool isServerTimeBased, bool isSynced) const
 {
     LogFailureOf([&] {
         const Instant now = isServerTimeBased ? _serverTime->ServerTime() : _localTime.LocalTime();
-        for (const TimerGroup& timer : _timers.GetTimers(isServerTimeBased))
-            Retime(timer, now, isSynced);
+        for (const auto& timer : _timers.GetTimers(isServerTimeBased))
+            Retime(*timer, now, isSynced);
     });
 }
 }

@@ -19,19 +19,19 @@ bool Advance(TimerTickInterval& interval, float deltaTime)
 
 bool TimerGroup::IsActive() const
 {
-    const auto timer = TimerReference.lock();
+    const auto timer = _timerReference.lock();
     return timer && timer->IsRunning();
 }
 
 bool TimerGroup::IsExist() const
 {
-    const auto timer = TimerReference.lock();
+    const auto timer = _timerReference.lock();
     return timer && !timer->IsDisposed();
 }
 
 bool TimerGroup::IsOver() const
 {
-    const auto timer = TimerReference.lock();
+    const auto timer = _timerReference.lock();
     return !timer || timer->IsOver();
 }
 
@@ -42,10 +42,10 @@ void TimerTickGroupBase::RemoveAt(std::size_t index)
 
 std::shared_ptr<TimerEntity> TimerTickGroupBase::Examine(std::size_t index)
 {
-    const TimerGroup& timer = _timers[index];
+    const ITimerGroup& timer = *_timers[index];
     if (timer.IsOver())
-        _provider.AddForRemove(_key, timer.TimerModel);
-    return timer.IsActive() ? timer.TimerReference.lock() : nullptr;
+        _provider.AddForRemove(_key, timer.TimerModel());
+    return timer.IsActive() ? timer.TimerReference().lock() : nullptr;
 }
 
 void TimerTickTogetherGroup::Tick(float deltaTime)
@@ -68,7 +68,7 @@ void TimerTickSoloGroup::Tick(float deltaTime)
     }
 }
 
-void TimerTickSoloGroup::AddTimerGroup(TimerGroup timer)
+void TimerTickSoloGroup::AddTimerGroup(std::shared_ptr<const ITimerGroup> timer)
 {
     TimerTickGroupBase::AddTimerGroup(std::move(timer));
     _intervals.emplace_back(Key().TickInterval);

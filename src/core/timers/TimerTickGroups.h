@@ -10,16 +10,39 @@ namespace Vasker::Core
 class ITimersProvider;
 
 /// One registered timer.
-struct TimerGroup
+class ITimerGroup
 {
-    bool IsActive() const;
-    bool IsExist() const;
+public:
+    virtual ~ITimerGroup() = default;
+
+    virtual const std::shared_ptr<ITimerModel>& TimerModel() const = 0;
+    virtual const std::weak_ptr<TimerEntity>& TimerReference() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual bool IsExist() const = 0;
 
     /// Gone, disposed or finished.
-    bool IsOver() const;
+    virtual bool IsOver() const = 0;
+};
 
-    std::shared_ptr<ITimerModel> TimerModel;
-    std::weak_ptr<TimerEntity> TimerReference;
+using TimerGroups = std::vector<std::shared_ptr<const ITimerGroup>>;
+
+class TimerGroup final : public ITimerGroup
+{
+public:
+    TimerGroup(std::shared_ptr<ITimerModel> model, std::weak_ptr<TimerEntity> timer)
+        : _timerModel{std::move(model)}, _timerReference{std::move(timer)}
+    {
+    }
+
+    const std::shared_ptr<ITimerModel>& TimerModel() const override { return _timerModel; }
+    const std::weak_ptr<TimerEntity>& TimerReference() const override { return _timerReference; }
+    bool IsActive() const override;
+    bool IsExist() const override;
+    bool IsOver() const override;
+
+private:
+    std::shared_ptr<ITimerModel> _timerModel;
+    std::weak_ptr<TimerEntity> _timerReference;
 };
 
 class TimerTickInterval
@@ -47,21 +70,29 @@ public:
     virtual ~ITimerTickGroup() = default;
 
     virtual void Tick(float deltaTime) = 0;
-    virtual void AddTimerGroup(TimerGroup timer) = 0;
+    virtual void AddTimerGroup(std::shared_ptr<const ITimerGroup> timer) = 0;
 
     /// Never during a tick.
     virtual void RemoveAt(std::size_t index) = 0;
 
     /// In the order of registration.
-    virtual const std::vector<TimerGroup>& Timers() const = 0;
+    virtual const TimerGroups& Timers() const = 0;
 };
 
-class TimerTickGroupBase : public ITimerTickGroup
+/// Each timer has its own interval, which moves only while it runs.
+class ITimerTickSoloGroup : public virtual ITimerTickGroup
 {
 public:
-    void AddTimerGroup(TimerGroup timer) override { _timers.push_back(std::move(timer)); }
+    /// Parallel to Timers.
+    virtual const std::vector<TimerTickInterval>& TimerTickIntervals() const = 0;
+};
+
+class TimerTickGroupBase : public virtual ITimerTickGroup
+{
+public:
+    void AddTimerGroup(std::shared_ptr<const ITimerGroup> timer) override { _timers.push_back(std::move(timer)); }
     void RemoveAt(std::size_t index) override;
-    const std::vector<TimerGroup>& Timers() const final { return _timers; }
+    const TimerGroups& Timers() const final { return _timers; }
 
 protected:
     TimerTickGroupBase(ITimersProvider& provider, TimerKey key) : _provider{provider}, _key{key} {}
@@ -74,7 +105,7 @@ protected:
 private:
     ITimersProvider& _provider;
     TimerKey _key;
-    std::vector<TimerGroup> _timers;
+    TimerGroups _timers;
 };
 
 /// All its timers share one interval, so that a frame costs one subtraction.
@@ -92,18 +123,15 @@ private:
     TimerTickInterval _timerTickInterval;
 };
 
-/// Each timer has its own interval, which moves only while it runs.
-class TimerTickSoloGroup final : public TimerTickGroupBase
+class TimerTickSoloGroup final : public TimerTickGroupBase, public ITimerTickSoloGroup
 {
 public:
     TimerTickSoloGroup(ITimersProvider& provider, float interval) : TimerTickGroupBase{provider, {interval, true}} {}
 
     void Tick(float deltaTime) override;
-    void AddTimerGroup(TimerGroup timer) override;
+    void AddTimerGroup(std::shared_ptr<const ITimerGroup> timer) override;
     void RemoveAt(std::size_t index) override;
-
-    /// Parallel to Timers.
-    const std::vector<TimerTickInterval>& TimerTickIntervals() const { return _intervals; }
+    const std::vector<TimerTickInterval>& TimerTickIntervals() const override { return _intervals; }
 
 private:
     std::vector<TimerTickInterval> _intervals;

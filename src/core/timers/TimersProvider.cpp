@@ -6,20 +6,19 @@ namespace Vasker::Core
 {
 namespace
 {
-void DisposeOf(const TimerGroup& timer)
+void DisposeOf(const std::shared_ptr<const ITimerGroup>& timer)
 {
-    if (const auto entity = timer.TimerReference.lock())
+    if (const auto entity = timer->TimerReference().lock())
         entity->Dispose();
 }
 
 /// Where timers share a model, one that is over goes before one that still counts.
-std::optional<std::size_t> IndexToRemove(const std::vector<TimerGroup>& timers,
-                                         const std::shared_ptr<ITimerModel>& model)
+std::optional<std::size_t> IndexToRemove(const TimerGroups& timers, const std::shared_ptr<ITimerModel>& model)
 {
-    auto found =
-        std::ranges::find_if(timers, [&](const auto& timer) { return timer.TimerModel == model && timer.IsOver(); });
+    auto found = std::ranges::find_if(
+        timers, [&](const auto& timer) { return timer->TimerModel() == model && timer->IsOver(); });
     if (found == timers.end())
-        found = std::ranges::find(timers, model, &TimerGroup::TimerModel);
+        found = std::ranges::find(timers, model, &ITimerGroup::TimerModel);
     return found != timers.end() ? std::optional<std::size_t>{found - timers.begin()} : std::nullopt;
 }
 }
@@ -32,7 +31,7 @@ void TimersProvider::AddTimer(std::shared_ptr<ITimerModel> model, std::weak_ptr<
         group = std::make_shared<TimerTickSoloGroup>(*this, key.TickInterval);
     else if (!group)
         group = std::make_shared<TimerTickTogetherGroup>(*this, key.TickInterval);
-    group->AddTimerGroup({std::move(model), std::move(timer)});
+    group->AddTimerGroup(std::make_shared<TimerGroup>(std::move(model), std::move(timer)));
 }
 
 void TimersProvider::CleanEmpty()
@@ -46,13 +45,31 @@ void TimersProvider::CleanEmpty()
         Remove(removal);
 }
 
-std::vector<TimerGroup> TimersProvider::GetTimers(bool isServerTimeBased) const
+bool TimersProvider::IsActive(std::string_view key) const
 {
-    std::vector<TimerGroup> timers;
+    const ITimerGroup* timer = Find(key);
+    return timer && timer->IsActive();
+}
+
+bool TimersProvider::IsExist(std::string_view key) const
+{
+    const ITimerGroup* timer = Find(key);
+    return timer && timer->IsExist();
+}
+
+std::shared_ptr<ITimer> TimersProvider::TryGetTimer(std::string_view key) const
+{
+    const ITimerGroup* timer = Find(key);
+    return timer ? timer->TimerReference().lock() : nullptr;
+}
+
+TimerGroups TimersProvider::GetTimers(bool isServerTimeBased) const
+{
+    TimerGroups timers;
     for (const auto& [key, group] : _timers)
     {
-        std::ranges::copy_if(group->Timers(), std::back_inserter(timers), [=](const TimerGroup& timer) {
-            return timer.TimerModel->IsServerTimeBased() == isServerTimeBased;
+        std::ranges::copy_if(group->Timers(), std::back_inserter(timers), [=](const auto& timer) {
+            return timer->TimerModel()->IsServerTimeBased() == isServerTimeBased;
         });
     }
     return timers;
@@ -72,17 +89,17 @@ void TimersProvider::Dispose()
         std::ranges::for_each(group->Timers(), DisposeOf);
 }
 
-TimerGroup TimersProvider::Find(std::string_view key) const
+const ITimerGroup* TimersProvider::Find(std::string_view key) const
 {
     for (const auto& [groupKey, group] : _timers)
     {
-        for (const TimerGroup& timer : group->Timers())
+        for (const auto& timer : group->Timers())
         {
-            if (timer.TimerModel->Key() == key)
-                return timer;
+            if (timer->TimerModel()->Key() == key)
+                return timer.get();
         }
     }
-    return {};
+    return nullptr;
 }
 
 void TimersProvider::Remove(const Removal& removal)
@@ -96,7 +113,7 @@ void TimersProvider::Remove(const Removal& removal)
         _timers.erase(removal.Key);
     else if (const auto index = IndexToRemove(group.Timers(), removal.Model))
     {
-        const TimerGroup removed = group.Timers()[*index];
+        const auto removed = group.Timers()[*index];
         group.RemoveAt(*index);
         DisposeOf(removed);
     }

@@ -25,7 +25,7 @@ public:
     virtual bool IsExist(std::string_view key) const = 0;
     virtual std::shared_ptr<ITimer> TryGetTimer(std::string_view key) const = 0;
 
-    virtual std::vector<TimerGroup> GetTimers(bool isServerTimeBased) const = 0;
+    virtual TimerGroups GetTimers(bool isServerTimeBased) const = 0;
 
     /// Queues the model's timer, or without a model the whole group.
     virtual void AddForRemove(TimerKey key, std::shared_ptr<ITimerModel> model) = 0;
@@ -37,10 +37,10 @@ public:
     const TickGroups& Timers() const override { return _timers; }
     void AddTimer(std::shared_ptr<ITimerModel> model, std::weak_ptr<TimerEntity> timer) override;
     void CleanEmpty() override;
-    bool IsActive(std::string_view key) const override { return Find(key).IsActive(); }
-    bool IsExist(std::string_view key) const override { return Find(key).IsExist(); }
-    std::shared_ptr<ITimer> TryGetTimer(std::string_view key) const override { return Find(key).TimerReference.lock(); }
-    std::vector<TimerGroup> GetTimers(bool isServerTimeBased) const override;
+    bool IsActive(std::string_view key) const override;
+    bool IsExist(std::string_view key) const override;
+    std::shared_ptr<ITimer> TryGetTimer(std::string_view key) const override;
+    TimerGroups GetTimers(bool isServerTimeBased) const override;
     void AddForRemove(TimerKey key, std::shared_ptr<ITimerModel> model) override;
     void Dispose() override;
 
@@ -53,8 +53,8 @@ private:
         std::shared_ptr<ITimerModel> Model;
     };
 
-    /// An empty one for an unknown key.
-    TimerGroup Find(std::string_view key) const;
+    /// Null for an unknown key.
+    const ITimerGroup* Find(std::string_view key) const;
     void Remove(const Removal& removal);
 
     TickGroups _timers;

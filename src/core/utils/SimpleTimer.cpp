@@ -36,7 +36,7 @@ void SimpleTimer::Start(int timerValue, std::function<void(int)> tickWithTimeLef
                                              std::move(onForceStop));
     _timeLeft = timerValue;
     _isPaused = false;
-    _clock = Every(1s, [this] { Beat(); });
+    _timerDisposable = Every(1s, [this] { Beat(); });
     Beat();
 }
 
@@ -88,7 +88,7 @@ void SimpleTimer::Dispose()
 {
     const std::shared_ptr<Countdown> countdown = _countdown;
     const bool wasStopped = std::exchange(countdown->IsStopped, true);
-    _clock.Dispose();
+    _timerDisposable.Dispose();
     Log::Info("[SimpleTimer Dispose ");
 
     // Last, so that a countdown which this starts is not stopped too.
@@ -105,7 +105,7 @@ void SimpleTimer::Beat()
     if (_timeLeft > 0)
         return CallIfGiven(countdown->TickWithTimeLeft, _timeLeft--);
 
-    _clock.Dispose();
+    _timerDisposable.Dispose();
     Log::Info("[SimpleTimer onComplete ");
     CallIfGiven(countdown->TickWithTimeLeft, 0);
     if (!countdown->IsStopped)

@@ -59,7 +59,7 @@ private:
     std::shared_ptr<Countdown> _countdown = std::make_shared<Countdown>();
     int _timeLeft = 0;
     bool _isPaused = false;
-    Subscription _clock;
+    Subscription _timerDisposable;
     Subscription _pauses;
     Subscription _cancellation;
 };

@@ -29,14 +29,17 @@ private:
 class ResetTimeProviderDecorator final : public IResetTimeProvider
 {
 public:
-    explicit ResetTimeProviderDecorator(const IResetTimeProvider& decorated) : _decorated{decorated} {}
+    explicit ResetTimeProviderDecorator(const IResetTimeProvider& decorated)
+        : _resetTimeProviderImplementation{decorated}
+    {
+    }
 
     Instant GetResetTime(Instant serverTime, int hoursAfterMidnight) const override
     {
-        return _decorated.GetResetTime(serverTime, hoursAfterMidnight);
+        return _resetTimeProviderImplementation.GetResetTime(serverTime, hoursAfterMidnight);
     }
 
 private:
-    const IResetTimeProvider& _decorated;
+    const IResetTimeProvider& _resetTimeProviderImplementation;
 };
 }

@@ -12,12 +12,12 @@ const RegisteredCategory<RewardsTimerServiceLogger> Registration;
 
 void RewardsTimerService::Initialization()
 {
-    _firstSync = _serverTime.IsSynced().Where(std::identity{}).Take(1).Subscribe([this] { InitTimer(); });
+    _initDisposable = _serverTime.IsSynced().Where(std::identity{}).Take(1).Subscribe([this] { InitTimer(); });
 }
 
 void RewardsTimerService::Dispose()
 {
-    _firstSync.Dispose();
+    _initDisposable.Dispose();
     _resetters.Clear();
     _countdown.Dispose();
 }

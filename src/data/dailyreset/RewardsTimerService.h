@@ -57,6 +57,6 @@ private:
     IRewardsTimerTextProvider& _countdown;
     const Logger<RewardsTimerServiceLogger>& _logger;
     const IClock& _clock;
-    Subscription _firstSync;
+    Subscription _initDisposable;
 };
 }

@@ -6,7 +6,7 @@ void RewardsTimerTextProvider::SetupTimer(Instant resetTime, std::function<void(
 {
     Dispose();
     const TimerOptions options{.TickIntervalSeconds = 1, .IsServerTimeBased = true, .FollowsClock = true};
-    _timer = _timers.Create(std::make_shared<TimerModel>(resetTime, options));
+    _timer = _timerService.Create(std::make_shared<TimerModel>(resetTime, options));
 
     OnState(TimerStateEnum::Finished).Subscribe(std::move(onTimerFinish)).AddTo(_watching);
     _timer->RemainingSeconds().Subscribe([this](double seconds) { Show(Seconds{seconds}); }).AddTo(_watching);

@@ -18,7 +18,7 @@ public:
 class RewardsTimerTextProvider final : public IRewardsTimerTextProvider
 {
 public:
-    explicit RewardsTimerTextProvider(ITimerService& timers) : _timers{timers} {}
+    explicit RewardsTimerTextProvider(ITimerService& timers) : _timerService{timers} {}
 
     ReadOnlyReactiveProperty<TimerData> TimerText() const override { return _timerText; }
     ReadOnlyReactiveProperty<Seconds> TimerTimeSpan() const { return _timerTimeSpan; }
@@ -29,7 +29,7 @@ private:
     Observable<TimerStateEnum> OnState(TimerStateEnum wanted) const;
     void Show(Seconds remaining);
 
-    ITimerService& _timers;
+    ITimerService& _timerService;
     ReactiveProperty<TimerData> _timerText;
     ReactiveProperty<Seconds> _timerTimeSpan;
     std::shared_ptr<ITimer> _timer;

@@ -204,6 +204,25 @@ TEST_F(TimerTest, ADurationKeepsWhatItsPauseSavedAndLosesTheTimeAway)
     EXPECT_EQ(Left(timer), 80);
 }
 
+TEST_F(TimerTest, ADurationCountsFromTheClockThatWasNamedLastAndNeverFromOneThatHasGone)
+{
+    struct StoppedClock final : ILocalTimeProvider
+    {
+        Instant LocalTime() const override { return Time; }
+
+        Instant Time;
+    };
+
+    ITimerService& timers = Timers();
+    {
+        StoppedClock ahead;
+        ahead.Time = Device.Clock().Now() + 20s;
+        TimerServiceExtensions::Construct(ahead);
+        EXPECT_EQ(Left(TimerServiceExtensions::Create(timers, 100, false, 1)), 120);
+    }
+    EXPECT_THROW(Left(TimerServiceExtensions::Create(timers, 100, false, 1)), DeadReference);
+}
+
 TEST_F(TimerTest, CreateSyncedWaitsForTheServerTimeOrItsToken)
 {
     Server.Synced.Set(false);
