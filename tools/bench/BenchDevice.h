@@ -27,6 +27,7 @@ public:
     ISpeaker& Speaker() override { return _speaker; }
     SimulatedInput& Input() override { return _input; }
     ILinks& Links() override { return _links; }
+    char DecimalSeparator() const override { return '.'; }
 
     void Poll() override { OnFrameBegun(); }
     bool HasFocus() const override { return true; }

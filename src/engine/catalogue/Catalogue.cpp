@@ -235,10 +235,7 @@ void Catalogue::OpenScene(std::string address)
 
 Node& Catalogue::RequiredPrefab(std::string_view path)
 {
-    const Ref<Template> found = Resource<Template>(path);
-    if (!found)
-        throw CatalogueError{"The content has no resource \"" + std::string{path} + "\""};
-    return found->Root();
+    return RequiredResource<Template>(path).Root();
 }
 
 std::vector<std::weak_ptr<Texture>> Catalogue::TakeNewTextures()

@@ -75,7 +75,17 @@ public:
         return LoadResource(path, T::Kind).template As<T>();
     }
 
-    /// The root of a built-in template that the game cannot do without. Throws when there is none.
+    /// One that the game cannot do without. Throws when there is none.
+    template <std::derived_from<Asset> T>
+    T& RequiredResource(std::string_view path)
+    {
+        const Ref<T> found = Resource<T>(path);
+        if (!found)
+            throw CatalogueError{"The content has no resource \"" + std::string{path} + "\""};
+        return *found;
+    }
+
+    /// The root of such a template.
     Node& RequiredPrefab(std::string_view path);
 
     /// The textures loaded since the last call. None while an operation runs, which their upload would only hold up.

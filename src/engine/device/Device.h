@@ -40,6 +40,9 @@ public:
     virtual IRewardedVideo& RewardedVideo() = 0;
     virtual ILinks& Links() = 0;
 
+    /// What the player's language puts before a number's fraction.
+    virtual char DecimalSeparator() const = 0;
+
     /// Where the game may keep files of its own. Empty when there is no such place.
     virtual std::string DataFolderPath() const = 0;
 

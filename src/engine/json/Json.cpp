@@ -43,8 +43,10 @@ public:
 
     bool parse_error(std::size_t, const std::string&, const Document::exception& error) override
     {
-        // The parser's text begins with its own error code in brackets.
-        const std::string_view text = error.what();
+        // The parser's text begins with its own error code in brackets. It ends by quoting the place, which may
+        // be a secret; the line and column are enough.
+        std::string_view text = error.what();
+        text = text.substr(0, text.find("; last read"));
         throw JsonError{fmt::format("Not JSON:{}", text.substr(text.find(']') + 1))};
     }
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <locale>
+
 namespace Vasker::Engine
 {
 namespace
@@ -24,6 +26,19 @@ std::string DataFolderFor(const SdlDeviceOptions& options)
 SdlDevice::SdlDevice(const SdlDeviceOptions& options)
     : DesktopDevice{DataFolderFor(options)}, _display{options.Title, options.WindowSize}
 {
+}
+
+char SdlDevice::DecimalSeparator() const
+{
+    try
+    {
+        return std::use_facet<std::numpunct<char>>(std::locale{""}).decimal_point();
+    }
+    catch (const std::runtime_error&)
+    {
+        // The environment names a locale that is not installed.
+        return '.';
+    }
 }
 
 void SdlDevice::Poll()

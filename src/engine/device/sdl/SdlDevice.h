@@ -34,6 +34,7 @@ public:
     ISpeaker& Speaker() override { return _speaker; }
     IInputSource& Input() override { return _input; }
     ILinks& Links() override { return _links; }
+    char DecimalSeparator() const override;
     void Poll() override;
     bool HasFocus() const override { return _hasFocus; }
     bool IsQuitRequested() const override { return _isQuitRequested; }

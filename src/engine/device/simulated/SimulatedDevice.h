@@ -25,6 +25,7 @@ public:
     SimulatedSpeaker& Speaker() override { return _speaker; }
     SimulatedInput& Input() override { return _input; }
     SimulatedLinks& Links() override { return _links; }
+    char DecimalSeparator() const override { return _decimalSeparator; }
     void Poll() override {}
     bool HasFocus() const override { return _hasFocus; }
     bool IsQuitRequested() const override { return _isQuitRequested; }
@@ -39,6 +40,7 @@ public:
 
     void RequestQuit() { _isQuitRequested = true; }
     void SetPlatform(PlatformKind platform) { _platform = platform; }
+    void SetDecimalSeparator(char separator) { _decimalSeparator = separator; }
 
 private:
     SimulatedClock _clock;
@@ -47,6 +49,7 @@ private:
     SimulatedInput _input;
     SimulatedLinks _links;
     PlatformKind _platform = PlatformKind::Desktop;
+    char _decimalSeparator = '.';
     bool _hasFocus = true;
     bool _isQuitRequested = false;
 };
