@@ -15,10 +15,10 @@
 #include "episode/hints/EpisodeItemLocator.h"
 #include "episode/hud/ButtonGameBackToLobby.h"
 #include "episode/items/SearchedItemView.h"
-#include "episode/ports/IDevModeSettings.h"
 #include "episode/producers/ProducerView.h"
 #include "episode/start/IGameSceneEntryPoint.h"
 #include "shell/GameTest.h"
+#include "shell/devmode/DevModeModeSettingsProvider.h"
 #include "support/Allocations.h"
 #include "windows/root/TouchLocker.h"
 #include "windows/stack/IWindowsService.h"
@@ -162,26 +162,14 @@ TEST_F(Boosters, AButtonComesWithItsUnlockAndShowsWhatAUseWouldCost)
 
 TEST_F(Boosters, TheDevelopersUnlimitedBoostersAreCountedButNeverRunOut)
 {
-    struct FreeBoosters final : IDevModeSettings
-    {
-        bool IsDevMode() const override { return true; }
-        bool WithFreeBoosters() const override { return true; }
-    } devMode;
     StartRich();
+    Service<IDevModeSettingsApplier>().SetWithFreeBoosters(true);
     Play(1);
-    BoosterViewModel viewModel{Service<IUserDataProvider<BoostersUnlockedUserModel>>(),
-                               Service<IUserDataProvider<ValuableStorage<BoosterType>>>(),
-                               Service<IBoosterService>(),
-                               Service<ILaunchedEpisodeModelProvider>(),
-                               Service<IMessageBrokerService>(),
-                               Service<ISaveTriggerProvider>(),
-                               &devMode};
-    viewModel.Bind(Hint);
 
-    viewModel.HandleClick();
+    PressBooster(Hint);
     EXPECT_EQ(Account(Hint), std::pair(Stock, 1));
     SetAmount(Hint, 0);
-    viewModel.HandleClick();
+    PressBooster(Hint);
     EXPECT_EQ(Account(Hint), std::pair(0, 2));
 }
 

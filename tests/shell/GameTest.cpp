@@ -48,10 +48,15 @@ void GameTest::Start(Playtest::PointerKind pointer, Vector2Int screenSize)
 
 void GameTest::Kill()
 {
-    Device().Flush();
-    const std::string onDisk = _folder.Read("save/preferences.json");
+    const std::string onDisk = DataFile("preferences.json");
     _run.reset();
     _folder.Write("save/preferences.json", onDisk);
+}
+
+std::string GameTest::DataFile(const std::string& name)
+{
+    Device().Flush();
+    return _folder.Read("save/" + name);
 }
 
 void GameTest::LoseBundle(std::string_view name)

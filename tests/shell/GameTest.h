@@ -35,6 +35,9 @@ protected:
     /// Ends it as a kill would: only what has reached the disk is left.
     void Kill();
 
+    /// What that file of the data folder holds, once all that is due has been written.
+    std::string DataFile(const std::string& name);
+
     /// The next Start finds no such bundle among the content.
     void LoseBundle(std::string_view name);
 

@@ -4,7 +4,6 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/di/Container.h"
 #include "episode/boosters/BoosterService.h"
-#include "episode/ports/IDevModeSettings.h"
 #include "episode/start/IGameSceneEntryPoint.h"
 
 namespace Vasker::Episode
@@ -13,7 +12,7 @@ BoosterViewModel::BoosterViewModel(const IUserDataProvider<BoostersUnlockedUserM
                                    const IUserDataProvider<ValuableStorage<BoosterType>>& balances,
                                    IBoosterService& boosters, const ILaunchedEpisodeModelProvider& launched,
                                    IMessageBrokerService& broker, ISaveTriggerProvider& saveTrigger,
-                                   const IDevModeSettings* devMode)
+                                   const IDevModeSettings& devMode)
     : _unlocks{unlocks.Data()}, _balances{balances.Data()}, _boosters{boosters}, _launched{launched}, _broker{broker},
       _saveTrigger{saveTrigger}, _devMode{devMode}
 {
@@ -29,7 +28,7 @@ void BoosterViewModel::Bind(BoosterType type)
     _binding.Clear();
     _type = type;
     _isActive.Set(_unlocks->IsUnlocked(type));
-    _isInfinity.Set(_devMode && _devMode->WithFreeBoosters());
+    _isInfinity.Set(_devMode.WithFreeBoosters());
     _balances->GetReactiveProperty(type).Subscribe(showAmount).AddTo(_binding);
     _unlocks->UnlockedObservable()
         .Where([type](BoosterType unlocked) { return unlocked == type; })

@@ -5,12 +5,11 @@
 #include "data/saving/ISaveTriggerProvider.h"
 #include "data/saving/IUserDataProvider.h"
 #include "data/valuables/ValuableStorage.h"
-#include "episode/Prelude.h"
+#include "episode/ports/IDevModeSettings.h"
 
 namespace Vasker::Episode
 {
 class IBoosterService;
-class IDevModeSettings;
 class ILaunchedEpisodeModelProvider;
 
 /// What one booster's button shows, and what a click on it does and costs.
@@ -22,7 +21,7 @@ public:
     BoosterViewModel(const IUserDataProvider<BoostersUnlockedUserModel>& unlocks,
                      const IUserDataProvider<ValuableStorage<BoosterType>>& balances, IBoosterService& boosters,
                      const ILaunchedEpisodeModelProvider& launched, IMessageBrokerService& broker,
-                     ISaveTriggerProvider& saveTrigger, const IDevModeSettings* devMode);
+                     ISaveTriggerProvider& saveTrigger, const IDevModeSettings& devMode);
 
     /// The booster is unlocked.
     ReadOnlyReactiveProperty<bool> IsActive() const { return _isActive; }
@@ -60,7 +59,7 @@ private:
     const ILaunchedEpisodeModelProvider& _launched;
     IMessageBrokerService& _broker;
     ISaveTriggerProvider& _saveTrigger;
-    const IDevModeSettings* _devMode;
+    const IDevModeSettings& _devMode;
 
     BoosterType _type{};
     ReactiveProperty<bool> _isActive;

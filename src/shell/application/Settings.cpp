@@ -46,5 +46,6 @@ void Settings::DeclareMembers(JsonMembers& members)
     members.Add("HotspotProbeHost", Hosts.HotspotProbe);
     members.Add("ConnectTestProbeHost", Hosts.ConnectTestProbe);
     members.Add("ContentUrl", ContentUrl);
+    members.Add("DeveloperAccessCode", DeveloperAccessCode);
 }
 }

@@ -2,7 +2,7 @@
 
 #include "core/application/ApplicationInfo.h"
 #include "core/network/NetworkHosts.h"
-#include "shell/Prelude.h"
+#include "shell/devmode/AccessCode.h"
 
 #include <string>
 
@@ -26,5 +26,7 @@ struct Settings
 
     /// The web folder of the remote bundles. The shipped content has none.
     std::string ContentUrl;
+
+    AccessCode DeveloperAccessCode;
 };
 }

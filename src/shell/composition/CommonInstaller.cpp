@@ -24,6 +24,7 @@
 #include "lobby/splash/ClusterArtInstaller.h"
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
+#include "shell/devmode/DevModeInstaller.h"
 #include "shell/pause/GamePauseProvider.h"
 #include "shell/scenes/ScenesCanvasCameraSetup.h"
 #include "tutorials/launchers/TutorialInstallers.h"
@@ -46,6 +47,7 @@ class CommonInstaller final : public InstallerComponent
     void InstallBindings(Container& container) override
     {
         SheetDataOrderedInstaller::InstallBindings(container);
+        DevModeInstaller::InstallBindings(container);
         InfrastructureInstaller::InstallBindings(container);
         TimerServicesInstaller::InstallBindings(container);
         TimeServiceInstaller::InstallBindings(container);

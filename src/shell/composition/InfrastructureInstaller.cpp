@@ -18,11 +18,11 @@ namespace
 class GameStateProvider final : public GameStateProviderBase
 {
 public:
-    explicit GameStateProvider(const IDevModeSettings* devMode) : _devMode{devMode} {}
+    explicit GameStateProvider(const IDevModeSettings& devMode) : _devMode{devMode} {}
 
     const std::type_info& StartStateType() const override
     {
-        return _devMode && _devMode->IsDevMode() ? typeid(DebugModeState) : typeid(BootstrapState);
+        return _devMode.IsDevMode() ? typeid(DebugModeState) : typeid(BootstrapState);
     }
 
 private:
@@ -38,7 +38,7 @@ private:
         RegisterState<GameSceneState>();
     }
 
-    const IDevModeSettings* _devMode;
+    const IDevModeSettings& _devMode;
 };
 
 struct BootstrapInstaller

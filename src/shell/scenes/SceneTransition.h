@@ -12,6 +12,7 @@ class SceneTransition
 public:
     enum class Destination
     {
+        DeveloperPanel,
         Lobby,
         Episode
     };

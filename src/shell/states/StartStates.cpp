@@ -9,10 +9,10 @@
 
 namespace Vasker::Shell
 {
-DebugModeState::DebugModeState(IGameStateMachine& machine, Vasker::Engine::Engine& engine,
-                               ILoaderOverlayService& overlay, ISceneLoader& sceneLoader,
-                               IInitializationService& phases, IDebugSettingsPresenterFactory* presenters)
-    : _machine{machine}, _engine{engine}, _overlay{overlay}, _sceneLoader{sceneLoader}, _phases{phases},
+DebugModeState::DebugModeState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, SceneTransition& transition,
+                               ISceneLoader& sceneLoader, IInitializationService& phases,
+                               const DebugSettingsPresenterFactory& presenters)
+    : _machine{machine}, _engine{engine}, _transition{transition}, _sceneLoader{sceneLoader}, _phases{phases},
       _presenters{presenters}
 {
 }
@@ -24,13 +24,10 @@ void DebugModeState::Enter()
 
 Task<> DebugModeState::ShowPanel()
 {
-    _overlay.Show();
+    _transition.HeadFor(SceneTransition::Destination::DeveloperPanel);
     co_await _sceneLoader.LoadScene(SceneNames::Initial);
-    _overlay.Hide();
-    if (!_presenters)
-        co_return GoOn();
-
-    _presenter = _presenters->Create();
+    _transition.ArriveAt(SceneTransition::Destination::DeveloperPanel);
+    _presenter = _presenters.Create();
     _applied = _presenter->Applied().Subscribe([this] { GoOn(); });
 }
 

@@ -3,10 +3,10 @@
 #include "core/phases/InitializationService.h"
 #include "core/states/GameStateMachine.h"
 #include "engine/Engine.h"
-#include "shell/ports/DeveloperMode.h"
+#include "shell/devmode/DebugSettingsPresenter.h"
 #include "shell/preloading/CommonAssetsLoader.h"
-#include "shell/scenes/LoaderOverlayService.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/SceneTransition.h"
 
 namespace Vasker::Shell
 {
@@ -14,9 +14,9 @@ namespace Vasker::Shell
 class DebugModeState final : public IGameState
 {
 public:
-    DebugModeState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, ILoaderOverlayService& overlay,
+    DebugModeState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, SceneTransition& transition,
                    ISceneLoader& sceneLoader, IInitializationService& phases,
-                   IDebugSettingsPresenterFactory* presenters);
+                   const DebugSettingsPresenterFactory& presenters);
 
     void Enter() override;
     void Exit() override { _applied.Dispose(); }
@@ -27,11 +27,11 @@ private:
 
     IGameStateMachine& _machine;
     Vasker::Engine::Engine& _engine;
-    ILoaderOverlayService& _overlay;
+    SceneTransition& _transition;
     ISceneLoader& _sceneLoader;
     IInitializationService& _phases;
-    IDebugSettingsPresenterFactory* _presenters;
-    std::unique_ptr<IDebugSettingsPresenter> _presenter;
+    const DebugSettingsPresenterFactory& _presenters;
+    std::unique_ptr<DebugSettingsPresenter> _presenter;
     Subscription _applied;
     CompositeDisposable _flows;
 };
