@@ -22,6 +22,7 @@
 #include "lobby/dialogues/DialoguesCommonInstaller.h"
 #include "lobby/diary/DiaryInstaller.h"
 #include "lobby/splash/ClusterArtInstaller.h"
+#include "shell/analytics/AnalyticsInstaller.h"
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
 #include "shell/devmode/DevModeInstaller.h"
@@ -71,6 +72,7 @@ class CommonInstaller final : public InstallerComponent
         LoggerInstaller::InstallBindings(container);
         TutorialInstaller::InstallBindings(container);
         EffectsRewardsInstaller::InstallBindings(container);
+        AnalyticsInstaller::InstallBindings(container);
         SeasonsInstaller::InstallBindings(container);
         DialoguesCommonInstaller::InstallBindings(container);
         CharactersCommonInstaller::InstallBindings(container);
