@@ -26,6 +26,7 @@
 #include "shell/audio/AudioInstaller.h"
 #include "shell/composition/InfrastructureInstaller.h"
 #include "shell/devmode/DevModeInstaller.h"
+#include "shell/notifications/PushNotifications.h"
 #include "shell/pause/GamePauseProvider.h"
 #include "shell/scenes/ScenesCanvasCameraSetup.h"
 #include "tutorials/launchers/TutorialInstallers.h"
@@ -77,6 +78,7 @@ class CommonInstaller final : public InstallerComponent
         DialoguesCommonInstaller::InstallBindings(container);
         CharactersCommonInstaller::InstallBindings(container);
         CollectionsInstaller::InstallBindings(container);
+        container.Bind<PushNotificationsInitializer>().Eager();
         container.Bind<UINavigationButtonAlertViewFactory, IUINavigationButtonAlertViewFactory>();
         container.Bind<ScenesCanvasCameraSetup>().Eager();
         container.Bind<SeasonsUnlocker, ISeasonsUnlocker>();
