@@ -10,6 +10,7 @@
 #include "shell/devmode/WindowSwitchToDevMode.h"
 #include "shell/devmode/WindowSwitchToDevModeOpener.h"
 #include "shell/scenes/SceneLoader.h"
+#include "tutorials/service/TutorialMessages.h"
 #include "windows/settings/ButtonSettings.h"
 #include "windows/settings/WindowSettings.h"
 
@@ -131,6 +132,22 @@ TEST_F(DeveloperMode, FiveTapsAndTheCodeGiveUnlimitedBoostersAndTheSkipButtonUnt
     Play(4);
     EXPECT_THAT(BoosterCounts(), UnorderedElementsAre("3", "2", "2"));
     EXPECT_FALSE(Me().Find<ButtonSkipLevel>());
+}
+
+TEST_F(DeveloperMode, ASkipDoesNotStartTheLessonWhoseCountItPasses)
+{
+    StartWithLessons();
+    for (const TutorialType lesson : {TutorialType::EpisodeLaunch, TutorialType::FirstSingleItem})
+        Service<IOneTimeEventsProvider>().SaveCompleted(OneTimeEventID(lesson));
+    Listener().Close();
+    GoToPanel();
+    ApplyAndPlay();
+    Play(1);
+    const int& lessons = Count<TutorialGameplayStartedMessage>();
+
+    Me().Press(NodeOf<ButtonSkipLevel>());
+    NodeOf<WindowLevelComplete>();
+    EXPECT_EQ(lessons, 0);
 }
 
 TEST_F(DeveloperMode, TheSecondStartLeavesNothingRunningTwice)

@@ -3,6 +3,8 @@
 #include "engine/async/Waits.h"
 #include "engine/base/ScopeExit.h"
 
+#include <algorithm>
+
 namespace Vasker::Tutorials
 {
 namespace
@@ -13,6 +15,12 @@ int FoundItemsIn(const IEpisodeModel& episodeModel)
     for (const auto& [id, progress] : episodeModel.Progresses().Entries())
         found += progress.Current;
     return found;
+}
+
+bool IsSolved(const IEpisodeModel& episodeModel)
+{
+    return std::ranges::all_of(episodeModel.Progresses().Entries(),
+                               [](const auto& entry) { return entry.second.IsCompleted(); });
 }
 }
 
@@ -27,7 +35,7 @@ Task<> TutorialGamePlayLauncher::InitializeOnEpisodeStart(SharedEpisodeModel epi
 {
     _currentEpisodeModel = std::move(episodeModel);
     _cancellationToken = token;
-    EnqueueTutorials();
+    EnqueueTutorials(Occasion::EpisodeStart);
     co_await WaitUntil([this] { return !_isProcessingQueue && _queue.empty(); }, token);
 }
 
@@ -35,7 +43,7 @@ void TutorialGamePlayLauncher::OnReceive(const MessageItemFound& message)
 {
     // Until an episode's start has come as far as the lessons, the model here is the last episode's, or none.
     if (message.EpisodeModel() == _currentEpisodeModel && !_cancellationToken.IsCancellationRequested())
-        EnqueueTutorials();
+        EnqueueTutorials(Occasion::Find);
 }
 
 bool TutorialGamePlayLauncher::MustBeShown(const TutorialEpisodeData& tutorial) const
@@ -48,7 +56,7 @@ bool TutorialGamePlayLauncher::MustBeShown(const TutorialEpisodeData& tutorial) 
            !_events.IsCompleted(OneTimeEventID(tutorial.TutorialType()));
 }
 
-void TutorialGamePlayLauncher::EnqueueTutorials()
+void TutorialGamePlayLauncher::EnqueueTutorials(Occasion occasion)
 {
     for (const auto& tutorial : _tutorials.AllTutorialsForEpisode())
     {
@@ -56,13 +64,18 @@ void TutorialGamePlayLauncher::EnqueueTutorials()
             _queue.push(tutorial);
     }
     if (!_queue.empty() && !_isProcessingQueue)
-        ProcessQueue().AddTo(Disposable);
+        ProcessQueue(occasion).AddTo(Disposable);
 }
 
-Task<> TutorialGamePlayLauncher::ProcessQueue()
+Task<> TutorialGamePlayLauncher::ProcessQueue(Occasion occasion)
 {
     _isProcessingQueue = true;
     const ScopeExit becomeIdle{[this] { _isProcessingQueue = false; }};
+
+    // One press may find several items, up to all of them. This wait ends later in the same frame.
+    if (occasion == Occasion::Find)
+        co_await WaitUntil([] { return true; });
+
     while (!_queue.empty() && !_cancellationToken.IsCancellationRequested())
     {
         const SharedTutorialData tutorial = _queue.front();
@@ -83,6 +96,8 @@ Task<> TutorialGamePlayLauncher::ExecuteInTurn(SharedTutorialData tutorial)
     // No frame is let pass otherwise, or a tap could slip in before the darkening.
     while (_service.IsExecuting().Value())
         co_await NextFrame(_cancellationToken);
-    co_await _service.Execute(tutorial, _currentEpisodeModel, _cancellationToken);
+    // It would come down over the level-complete window.
+    if (!IsSolved(*_currentEpisodeModel))
+        co_await _service.Execute(tutorial, _currentEpisodeModel, _cancellationToken);
 }
 }

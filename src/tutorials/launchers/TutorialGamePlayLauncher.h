@@ -30,10 +30,16 @@ public:
     Task<> InitializeOnEpisodeStart(SharedEpisodeModel episodeModel, CancellationToken token) override;
 
 private:
+    enum class Occasion
+    {
+        EpisodeStart,
+        Find
+    };
+
     void OnReceive(const MessageItemFound& message) override;
     bool MustBeShown(const TutorialEpisodeData& tutorial) const;
-    void EnqueueTutorials();
-    Task<> ProcessQueue();
+    void EnqueueTutorials(Occasion occasion);
+    Task<> ProcessQueue(Occasion occasion);
     Task<> ExecuteInTurn(SharedTutorialData tutorial);
 
     const AllTutorialsInGame& _tutorials;
