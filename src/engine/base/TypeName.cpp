@@ -1,26 +1,21 @@
 #include "engine/base/TypeName.h"
 
-#include <cxxabi.h>
+#include "engine/base/FullTypeName.h"
 
-#include <cstdlib>
-#include <memory>
-#include <string_view>
 #include <vector>
 
 namespace Vasker::Engine
 {
 std::string TypeName(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> demangled{
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free};
-    const std::string_view full = demangled ? demangled.get() : type.name();
+    const std::string full = FullTypeName(type);
 
     std::string name;
     // Where the name being written began, for each open pair of angle brackets.
     std::vector<std::size_t> starts{0};
     for (std::size_t index = 0; index < full.size(); ++index)
     {
-        if (full.substr(index, 2) == "::")
+        if (full.compare(index, 2, "::") == 0)
         {
             name.resize(starts.back());
             ++index;

@@ -1,5 +1,6 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/FullTypeName.h"
 #include "engine/base/Implementations.h"
 #include "engine/base/Math.h"
 #include "engine/base/ScopeExit.h"
@@ -120,6 +121,7 @@ TEST(NamesTest, AreThoseOfTheCodeWithoutQualifiers)
 {
     EXPECT_EQ((TypeName<Pool<Node, Pool<int, Color>>>()), "Pool<Node, Pool<int, Color> >");
     EXPECT_EQ((TypeName<Pool<Node, Color>::Slot>()), "Slot");
+    EXPECT_EQ(FullTypeName(typeid(Node)), "Vasker::Engine::Node");
 
     EXPECT_EQ(NameOf(Booster::Compass), "Compass");
     EXPECT_EQ(NameOf(Booster{1}), "");
