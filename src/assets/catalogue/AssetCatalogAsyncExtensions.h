@@ -8,8 +8,8 @@ namespace Vasker::Assets
 {
 inline namespace AssetCatalogAsyncExtensions
 {
-/// Looks at the operation once a frame, at `timing`: first at the token, so that a cancellation wins over any outcome,
-/// and then, while the operation runs, at how much of its download has come. The last fraction may be below 1.
+/// Ends as the operation completes, and a cancellation then wins over any outcome. Until then it looks once a frame, at
+/// `timing`, at the token and at how much of the download has come. The last fraction may be below 1.
 ///
 /// Throws the operation's exception. A release during the wait counts as a cancellation; after one, there is nothing
 /// to wait for.

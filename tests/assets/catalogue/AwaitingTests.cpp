@@ -68,6 +68,21 @@ TEST_F(AwaitingTest, ACancellationIsNoticedInTheNextFrameAndWinsOverTheOutcome)
     }
 }
 
+TEST_F(AwaitingTest, EndsWithTheCompletionWithoutWaitingForAFrame)
+{
+    CancellationTokenSource source;
+    const auto load = Assets().Load<Sprite>("star");
+    Task<Ref<Sprite>> wait = ToAwaitable(load);
+    Task<Ref<Sprite>> cancelled = WithCancellation(load, source.Token());
+    source.Cancel();
+
+    load.WaitForCompletion();
+
+    ASSERT_TRUE(wait.IsDone() && cancelled.IsDone());
+    EXPECT_EQ(std::move(wait).Result()->Name(), "star");
+    EXPECT_THROW(std::move(cancelled).Result(), OperationCanceled);
+}
+
 TEST_F(AwaitingTest, AnAwaiterCallsItsOneContinuationAndThenHoldsNothing)
 {
     const std::size_t before = Assets().ResidentBytes();
