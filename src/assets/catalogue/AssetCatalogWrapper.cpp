@@ -102,12 +102,18 @@ Task<bool> AssetCatalogWrapper::Complete(OperationHandle handle, ProgressSink pr
 bool AssetCatalogWrapper::CompleteNow(const OperationHandle& handle)
 {
     handle.WaitForCompletion();
-    const std::exception_ptr failure = handle.Exception();
-    if (!failure)
+    if (!TryGetException(handle))
         return true;
     Release(handle);
-    _onException.OnNext(failure);
     return false;
+}
+
+std::exception_ptr AssetCatalogWrapper::TryGetException(const OperationHandle& handle)
+{
+    const std::exception_ptr failure = handle.Exception();
+    if (failure)
+        _onException.OnNext(failure);
+    return failure;
 }
 
 Task<std::optional<std::string>> AssetCatalogWrapper::ProblemOf(Task<> wait)

@@ -31,6 +31,9 @@ private:
     Task<bool> Complete(OperationHandle handle, ProgressSink progress, CancellationToken token) override;
     bool CompleteNow(const OperationHandle& handle) override;
 
+    /// Null unless the operation has failed. A failure is published.
+    std::exception_ptr TryGetException(const OperationHandle& handle);
+
     /// Why `wait` did not succeed, if so. A failure is published.
     Task<std::optional<std::string>> ProblemOf(Task<> wait);
 

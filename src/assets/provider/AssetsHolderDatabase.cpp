@@ -2,6 +2,7 @@
 
 #include "assets/catalogue/IAssetCatalogWrapper.h"
 #include "assets/content/ContentModel.h"
+#include "engine/base/FullTypeName.h"
 
 namespace Vasker::Assets
 {
@@ -11,7 +12,7 @@ void AssetsHolderDatabase::AddAsyncOperationToAssetsHolder(IAssetsHolder& assets
     Holding& holding = entry->second;
     if (isNew)
     {
-        holding.HolderName = TypeName(typeid(assetsHolder));
+        holding.HolderName = FullTypeName(typeid(assetsHolder));
         holding.ReleaseWhenGone =
             assetsHolder.HolderGone().Register([this, &assetsHolder] { ReleaseAllAsyncOperations(assetsHolder); });
     }

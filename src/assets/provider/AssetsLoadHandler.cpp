@@ -3,6 +3,7 @@
 #include "assets/catalogue/IAssetCatalogWrapper.h"
 #include "assets/provider/AssetsHolder.h"
 #include "engine/async/WhenAll.h"
+#include "engine/base/FullTypeName.h"
 #include "engine/render/Sprite.h"
 
 #include <fmt/format.h>
@@ -59,11 +60,17 @@ Task<AsyncOperationHandles> AssetsLoadHandler::PreloadAssetsAsync(const IAssetsH
 AsyncOperationHandles AssetsLoadHandler::PreloadAsset(const LoadRequest& request)
 {
     AsyncOperationHandles handles;
-    if (request.IsSingle())
+    if (IsSingleCheck(request))
         handles.Add(request.Type == AssetType::SpriteSheet ? LoadSpriteSheetSync(request) : LoadAssetSync(request));
-    else
-        LoggerExtension::LogError(_logger, "Can load only single asset. Use PreloadAssetsAsync instead.");
     return handles;
+}
+
+bool AssetsLoadHandler::IsSingleCheck(const LoadRequest& request) const
+{
+    if (request.IsSingle())
+        return true;
+    LoggerExtension::LogError(_logger, "Can load only single asset. Use PreloadAssetsAsync instead.");
+    return false;
 }
 
 auto AssetsLoadHandler::SetupLoadRequests(Requests requests, const CancellationToken& token)
@@ -130,7 +137,8 @@ auto AssetsLoadHandler::TryPreloadSpriteSheetAssetAsync(LoadRequest request, Can
     if (token.IsCancellationRequested())
         co_return nullptr;
     if (!response.IsLoaded)
-        co_return Fail("Cant load assets of type Vasker::Engine::Sprite with labels ", request.Keys);
+        co_return Fail(fmt::format("Cant load assets of type {} with labels ", FullTypeName(typeid(Sprite))),
+                       request.Keys);
     co_return std::make_unique<SpriteSheetAsyncOperationHandle>(response.Handler, request.LabelOrAddress());
 }
 

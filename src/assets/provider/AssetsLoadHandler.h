@@ -45,6 +45,7 @@ private:
     Task<Wrapper> TryPreloadAssetsAsync(Requests group, CancellationToken token);
     Task<Wrapper> TryPreloadSpriteSheetAssetAsync(LoadRequest request, CancellationToken token);
 
+    bool IsSingleCheck(const LoadRequest& request) const;
     Wrapper LoadSpriteSheetSync(const LoadRequest& request);
     Wrapper LoadAssetSync(const LoadRequest& request);
 

@@ -260,8 +260,9 @@ TEST_F(AssetsProviderTest, LogsTheLifeCycleWhenAskedTo)
     Provider().ReleaseAll(First);
     Provider().ReleaseAll(Second);
 
-    EXPECT_THAT(DebugLines.Take(), ElementsAre(Line("[Add] fig to (Owner)."), Line("[Add Asset] fig."),
-                                               Line("[Release] All assets from (Owner).")));
+    const std::string owner = "(Vasker::Assets::AssetsTest::Owner).";
+    EXPECT_THAT(DebugLines.Take(), ElementsAre(Line("[Add] fig to " + owner), Line("[Add Asset] fig."),
+                                               Line("[Release] All assets from " + owner)));
 }
 
 TEST(LoadRequestTest, IsComparedByItsJoinedKeysTypeAndMergeMode)
