@@ -24,11 +24,11 @@ inline RewardPtr NoAds()
     return std::make_shared<RewardNoAds>(true);
 }
 
-template <class Reward>
-std::vector<std::string> Texts(const std::vector<Reward>& rewards)
+template <class Rewards>
+std::vector<std::string> Texts(const Rewards& rewards)
 {
     std::vector<std::string> texts;
-    for (const Reward& reward : rewards)
+    for (const auto& reward : rewards)
         texts.push_back(reward->ToString());
     return texts;
 }

@@ -41,18 +41,14 @@ void LogProduct(int value, auto product, float multiplier)
 }
 
 /// `sign` is 1 to add and -1 to subtract.
-AmountRewardList Combine(const RewardList& rewards, const RewardList& others, std::int64_t sign)
+AmountRewardRange Combine(const RewardList& rewards, const RewardList& others, std::int64_t sign)
 {
-    const AmountRewardList operands = AmountRewardsOf(others);
-    AmountRewardList results = AmountRewardsOf(rewards);
-    for (auto& reward : results)
-    {
+    const auto combine = [operands = AmountRewardsOf(others), sign](const auto& reward) {
         const auto operand = std::ranges::find(operands, GetRewardEnumType(*reward),
                                                [](const auto& other) { return GetRewardEnumType(*other); });
-        if (operand != operands.end())
-            reward = WithAmount(*reward, reward->Value() + sign * (*operand)->Value());
-    }
-    return results;
+        return operand != operands.end() ? WithAmount(*reward, reward->Value() + sign * (*operand)->Value()) : reward;
+    };
+    return AmountRewardRange{AmountRewardsOf(rewards), combine};
 }
 }
 
@@ -86,23 +82,23 @@ std::shared_ptr<const AReward> RewardExtensions::CreateRewardWithMultiplyValue(c
     return WithAmount(reward, amount);
 }
 
-AmountRewardList RewardExtensions::AddRewards(const RewardList& rewards, const RewardList& rewardsToAdd)
+AmountRewardRange RewardExtensions::AddRewards(const RewardList& rewards, const RewardList& rewardsToAdd)
 {
     return Combine(rewards, rewardsToAdd, 1);
 }
 
-AmountRewardList RewardExtensions::SubtractRewards(const RewardList& rewards, const RewardList& rewardsToSubtract)
+AmountRewardRange RewardExtensions::SubtractRewards(const RewardList& rewards, const RewardList& rewardsToSubtract)
 {
     return Combine(rewards, rewardsToSubtract, -1);
 }
 
-AmountRewardList RewardExtensions::MultiplyRewards(const RewardList& rewards, float multiplier)
+AmountRewardRange RewardExtensions::MultiplyRewards(const RewardList& rewards, float multiplier)
 {
     Log::Info("[Combo MultiplyRewards multiplier is {}", multiplier);
-    AmountRewardList results = AmountRewardsOf(rewards);
-    for (auto& reward : results)
-        reward = CreateRewardWithMultiplyValue(*reward, multiplier);
-    return results;
+    const auto multiply = [multiplier](const auto& reward) {
+        return CreateRewardWithMultiplyValue(*reward, multiplier);
+    };
+    return AmountRewardRange{AmountRewardsOf(rewards), multiply};
 }
 
 AmountRewardList RewardExtensions::AmountRewardsOf(const RewardList& rewards)

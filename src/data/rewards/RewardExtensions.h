@@ -2,9 +2,17 @@
 
 #include "data/rewards/Reward.h"
 
+#include <functional>
+#include <ranges>
+
 namespace Vasker::Data
 {
 using AmountRewardList = std::vector<std::shared_ptr<const AReward>>;
+
+/// Rewards that are each worked out when they are reached. It needs neither of the lists that it was made from.
+using AmountRewardRange =
+    std::ranges::transform_view<std::ranges::owning_view<AmountRewardList>,
+                                std::function<std::shared_ptr<const AReward>(const std::shared_ptr<const AReward>&)>>;
 
 inline namespace RewardExtensions
 {
@@ -20,9 +28,9 @@ std::shared_ptr<const AReward> CreateRewardWithMultiplyValue(const IReward& rewa
 
 // Each changes the entries of `rewards` that have an amount, and drops the others. The second list gives its first
 // reward of the same kind; without one the amount stays.
-AmountRewardList AddRewards(const RewardList& rewards, const RewardList& rewardsToAdd);
-AmountRewardList SubtractRewards(const RewardList& rewards, const RewardList& rewardsToSubtract);
-AmountRewardList MultiplyRewards(const RewardList& rewards, float multiplier);
+AmountRewardRange AddRewards(const RewardList& rewards, const RewardList& rewardsToAdd);
+AmountRewardRange SubtractRewards(const RewardList& rewards, const RewardList& rewardsToSubtract);
+AmountRewardRange MultiplyRewards(const RewardList& rewards, float multiplier);
 
 /// Those that have an amount, in their order.
 AmountRewardList AmountRewardsOf(const RewardList& rewards);

@@ -9,7 +9,7 @@ namespace Vasker::Data
 namespace
 {
 template <class T>
-std::string FullTypeName()
+std::string DottedName()
 {
     return "Modules.Valuables." + TypeName<T>();
 }
@@ -20,8 +20,8 @@ std::optional<T> AsOwnType(ValuableKind valuable)
     if (const T* own = std::get_if<T>(&valuable))
         return *own;
 
-    const std::string given = std::visit([]<class Other>(Other) { return FullTypeName<Other>(); }, valuable);
-    Log::Error("Valuable {0}  does not match. {1}.", given, FullTypeName<T>());
+    const std::string given = std::visit([]<class Other>(Other) { return DottedName<Other>(); }, valuable);
+    Log::Error("Valuable {0}  does not match. {1}.", given, DottedName<T>());
     return std::nullopt;
 }
 }
@@ -43,7 +43,7 @@ void ValuableStorage<T>::ChangeAmount(T valuable, int amount)
 {
     if (AddNewValuableIfNotExists(valuable, amount))
     {
-        Log::Warning("Valuable {0} {1} does not exist. {2} method has called instead.", FullTypeName<T>(),
+        Log::Warning("Valuable {0} {1} does not exist. {2} method has called instead.", DottedName<T>(),
                      NameOf(valuable), "AddNewValuable");
         return;
     }
@@ -121,7 +121,7 @@ template <class T>
 ReactiveProperty<int>& ValuableStorage<T>::BalanceOf(T valuable)
 {
     if (AddNewValuableIfNotExists(valuable, 0))
-        Log::Warning("Valuable {0} {1} does not exist. {2} method has called.", FullTypeName<T>(), NameOf(valuable),
+        Log::Warning("Valuable {0} {1} does not exist. {2} method has called.", DottedName<T>(), NameOf(valuable),
                      "AddNewValuable");
     return _amounts.at(static_cast<int>(valuable));
 }

@@ -87,10 +87,11 @@ TEST(RewardArithmetic, WorksOnListsKindByKind)
     EXPECT_EQ(Texts(AddRewards(rewards, others)), Texts(RewardList{Coins(9), Boosters(Hint, 8), rewards[3]}));
     EXPECT_EQ(Texts(SubtractRewards(rewards, others)), Texts(RewardList{Coins(5), Boosters(Hint, 0), rewards[3]}));
     EXPECT_EQ(SubtractRewards(rewards, {Coins(std::numeric_limits<int>::min())})[0]->Value(), LargestAmount);
-    EXPECT_EQ(Texts(MultiplyRewards({Coins(7), NoAds(), Boosters(Hint, 3)}, 1.5f)),
-              Texts(RewardList{Coins(10), Boosters(Hint, 4)}));
-    EXPECT_THAT(lines.Take(), ElementsAre("[Combo MultiplyRewards multiplier is 1.5",
-                                          "[Combo CreateRewardWithMultiplyValue coins from  7 to 10.5 mult 1.5",
+
+    const AmountRewardRange multiplied = MultiplyRewards({Coins(7), NoAds(), Boosters(Hint, 3)}, 1.5f);
+    EXPECT_THAT(lines.Take(), ElementsAre("[Combo MultiplyRewards multiplier is 1.5"));
+    EXPECT_EQ(Texts(multiplied), Texts(RewardList{Coins(10), Boosters(Hint, 4)}));
+    EXPECT_THAT(lines.Take(), ElementsAre("[Combo CreateRewardWithMultiplyValue coins from  7 to 10.5 mult 1.5",
                                           "[Combo CreateRewardWithMultiplyValue coins from  7 to 10 mult 1.5",
                                           "[Combo CreateRewardWithMultiplyValue coins from  3 to 4.5 mult 1.5"));
 }
