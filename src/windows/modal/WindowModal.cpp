@@ -28,7 +28,9 @@ void WindowModal::OnOpening(const Payload& payload)
     _view.ContentText->SetText(payload.ContentKey);
     if (WthAcceptBehaviour())
     {
-        _view.AcceptButton.UIComponent->Clicked().Subscribe([this, payload] { Accept(payload); }).AddTo(_disposable);
+        _view.AcceptButton.UIComponent->Clicked()
+            .Subscribe([this, payload] { OnAcceptBehaviour(payload); })
+            .AddTo(_disposable);
         _view.AcceptButton.ShowAfterAsync(payload.AcceptDelaySeconds).AddTo(_disposable);
     }
     if (payload.HideCloseButton && CloseButton())
@@ -44,7 +46,7 @@ void WindowModal::OnClosed()
     _view.AcceptButton.Dispose();
 }
 
-void WindowModal::Accept(const Payload& payload) const
+void WindowModal::OnAcceptBehaviour(const Payload& payload) const
 {
     if (payload.OnAcceptInternetRequired && !_networkStatusProvider->IsConnected().Value())
         _modalWindowOpener->Open("No internet connection");

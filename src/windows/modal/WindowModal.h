@@ -30,7 +30,7 @@ private:
     void OnOpening(const Payload& payload) override;
     void OnClosed() override;
 
-    void Accept(const Payload& payload) const;
+    void OnAcceptBehaviour(const Payload& payload) const;
 
     ModalWindowView _view;
     Injected<const INetworkStatusProvider> _networkStatusProvider{this};

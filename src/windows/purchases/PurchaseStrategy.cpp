@@ -54,7 +54,7 @@ PurchaseRequestResult PurchaseStrategy::PurchaseRequest()
         Claim()();
         return PurchaseRequestResult::Free;
     case PurchasePayment::Type::Ad:
-        return TryShowVideo() ? PurchaseRequestResult::Ad : PurchaseRequestResult::None;
+        return ShowRewardedAd() ? PurchaseRequestResult::Ad : PurchaseRequestResult::None;
     case PurchasePayment::Type::Currency:
         return TryPayCurrency() ? PurchaseRequestResult::Currency : PurchaseRequestResult::None;
     default:
@@ -73,7 +73,7 @@ bool PurchaseStrategy::TryPayCurrency() const
     return true;
 }
 
-bool PurchaseStrategy::TryShowVideo() const
+bool PurchaseStrategy::ShowRewardedAd() const
 {
     if (!_serverTime.IsSynced().Value() &&
         !_model.InteractionBehavior->NoSyncServerTimeBehavior(_viewModel, PurchasePayment::Type::Ad))

@@ -41,7 +41,8 @@ public:
 
 private:
     bool TryPayCurrency() const;
-    bool TryShowVideo() const;
+    /// False, and no video, while the server's time is unknown to an offer that asks for it.
+    bool ShowRewardedAd() const;
 
     /// Grants the reward as it is now. It can be run after the offer has gone.
     Action Claim() const;
