@@ -1,8 +1,6 @@
+#include "DialogueRulesTest.h"
 #include "engine/async/CompletionSource.h"
 #include "lobby/dialogues/DialogueLaunchers.h"
-#include "support/EngineTest.h"
-#include "support/Sheets.h"
-#include "support/UnsavedModels.h"
 
 namespace Vasker::Lobby
 {
@@ -34,9 +32,11 @@ struct HeldPlayer final : IDialoguePlayer
     CompletionSource<> Closed;
 };
 
-class DueDialoguesTest : public EngineTest
+class DueDialoguesTest : public DialogueRulesTest
 {
 protected:
+    DueDialoguesTest() : DialogueRulesTest{Phrases, Seasons, Episodes} {}
+
     static SharedEpisodeSettings Episode(const std::string& season, int number)
     {
         return std::make_shared<EpisodeSettingsClassic>(season, number, EpisodeType::Narrative, 1, number);
@@ -61,16 +61,6 @@ protected:
         return *Progress.Data()->GetOrUnlockSeasonUserModel(GameModeType::Classic, season);
     }
 
-    const std::shared_ptr<ISheetDataProvider<PhraseData>> PhraseRows = SheetOf<PhraseData>(Phrases);
-    const std::shared_ptr<ISheetDataProvider<SeasonClassicData>> SeasonRows = SheetOf<SeasonClassicData>(Seasons);
-    const std::shared_ptr<ISheetDataProvider<EpisodeData>> EpisodeRows = SheetOf<EpisodeData>(Episodes);
-    const OrderedSheetDataCollection<SeasonClassicData> AllSeasons{*SeasonRows};
-    const EpisodeDataProvider AllEpisodes{*EpisodeRows};
-    const DialogueDataProvider Dialogues{*PhraseRows, AllEpisodes, AllSeasons};
-    UnsavedModel<DialoguesPlayedUserModel> Played;
-    UnsavedModel<GameProgressUserModel> Progress;
-    const EpisodeDialoguesProvider InEpisodes{Dialogues, Played, AllEpisodes};
-    const LobbyStartDialogueProvider InLobby{Dialogues, Played, Progress};
     SaveRequestCounter Saves;
     HeldPlayer Player;
 };
