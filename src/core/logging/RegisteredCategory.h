@@ -16,7 +16,10 @@ public:
 /// Has LoggerInstaller bind a logger for the class. It goes in the class's own source file:
 ///
 ///     const RegisteredCategory<GameBootstrapper> Registration;
+///
+/// Only a concrete class is a category: an abstract one, or an interface that extends ILoggerCategory, gets no logger.
 template <std::derived_from<ILoggerCategory> Category>
+    requires(!std::is_abstract_v<Category>)
 class RegisteredCategory
 {
     class Binder final : public ILoggerBinder

@@ -2,11 +2,12 @@
 
 #include "core/messages/Message.h"
 #include "engine/di/Lifecycle.h"
-#include "engine/reactive/Observable.h"
+#include "engine/reactive/SynchronizedSubject.h"
 
 #include <array>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <typeindex>
 
@@ -68,12 +69,13 @@ public:
     void Dispose() override;
 
 private:
-    class Notifier;
+    /// The subscribers of one type, who hear one message at a time.
+    using Notifier = SynchronizedSubject<const void*>;
 
-    std::shared_ptr<Notifier> Find(std::type_index type) const;
+    std::optional<Notifier> Find(std::type_index type) const;
 
     std::recursive_mutex _lock;
-    std::map<std::type_index, std::shared_ptr<Notifier>> _notifiers;
+    std::map<std::type_index, Notifier> _notifiers;
     bool _isDisposed = false;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/phases/PhaseRegistry.h"
-#include "engine/reactive/Subject.h"
+#include "engine/reactive/SynchronizedSubject.h"
 
 namespace Vasker::Core
 {
 class IInitializationService : public IPhaseRegistry<IBaseInitializable>
 {
 public:
-    /// Each participant, right after it has run.
+    /// Each participant, right after it has run. Any thread may subscribe and unsubscribe.
     virtual Observable<Ref<IBaseInitializable>> OnInitialization() const = 0;
 
     /// Runs the phase's participants. A failure ends the run and reaches the caller.
@@ -32,6 +32,6 @@ public:
     void Initialization(std::type_index phase) override;
 
 private:
-    Subject<Ref<IBaseInitializable>> _initialized;
+    SynchronizedSubject<Ref<IBaseInitializable>> _initialized;
 };
 }

@@ -21,6 +21,19 @@ class Kitchen final : public ILoggerCategory
 
 const RegisteredCategory<Kitchen> Registration;
 
+template <class Category>
+concept Registrable = requires { typename RegisteredCategory<Category>; };
+
+class IPantry : public ILoggerCategory
+{
+public:
+    virtual ~IPantry() = default;
+    virtual void Stock() = 0;
+};
+
+// Neither an interface nor an abstract class can have a logger of its own.
+static_assert(Registrable<Kitchen> && !Registrable<IPantry>);
+
 class LoggerTest : public testing::Test
 {
 protected:

@@ -5,6 +5,9 @@
 #include "engine/di/SceneContainers.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
+#include <thread>
+
 namespace Vasker::Core
 {
 namespace
@@ -116,6 +119,26 @@ TEST_F(PhasesTest, RunsOnePhaseByOrderThenByBindingAndStopsAtAFailure)
     EXPECT_EQ(Run<Early>(), "a.b.c.d.");
     EXPECT_THROW(Run<Late>(), std::runtime_error);
     EXPECT_EQ(Trace, "x.");
+}
+
+TEST_F(PhasesTest, AnotherThreadMayStartAndStopListeningWhileAPhaseRuns)
+{
+    Start([this](Container& project) { Add<Step<Early>>(project, 'a'); });
+    auto& service = Project->Resolve<IInitializationService>();
+    int heard = 0;
+    service.OnInitialization().Subscribe([&heard] { ++heard; }).AddTo(Scope);
+
+    std::atomic<bool> isRunning = true;
+    std::jthread visitor{[&] {
+        while (isRunning)
+            service.OnInitialization().Subscribe([] {}).Dispose();
+    }};
+    for (int run = 0; run < 2000; ++run)
+        service.Initialization<Early>();
+    isRunning = false;
+    visitor.join();
+
+    EXPECT_EQ(heard, 2000);
 }
 
 TEST_F(PhasesTest, AScenesParticipantsGoWithItAndTheProjectsStillRunOnce)
