@@ -24,6 +24,7 @@
 #include "windows/stack/IWindowsService.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Vasker::Playtest
 {
@@ -319,9 +320,19 @@ bool Playthrough::HasSceneLeft(const ISeasonData& chapter) const
 
 void Playthrough::CheckCollections() const
 {
+    // A chapter that can't be played yet keeps its collection out of reach.
+    std::set<std::string, std::less<>> unreachable;
+    for (const SheetRow<ISeasonData>& chapter : _player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
+    {
+        if (chapter->Status() != SeasonStatus::InGame)
+            unreachable.insert("collection_" + std::string{chapter->ID()});
+    }
+
     const AllCollectionsUserModel& saved = *_player.Service<IUserDataProvider<AllCollectionsUserModel>>().Data();
     for (const auto& [id, configured] : _player.Service<ICollectionItemDataProvider>().Collections())
     {
+        if (unreachable.contains(id))
+            continue;
         if (saved.Collections().at(id)->State().Value() != CollectionState::Claimed)
             throw Stuck{fmt::format("The collection \"{}\" could not be claimed", id)};
     }
