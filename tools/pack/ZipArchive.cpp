@@ -14,28 +14,29 @@ using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 /// 1 January 1980, the first day that the format knows.
 constexpr zip_uint16_t FixedDate = (1 << 5) | 1;
 
-void Require(bool hasWorked)
+void Require(bool hasWorked, zip_error_t* error = nullptr)
 {
     if (!hasWorked)
-        throw std::runtime_error{"A bundle's archive can't be made"};
+        throw std::runtime_error{std::string{"A bundle's archive can't be made"} +
+                                 (error != nullptr ? std::string{": "} + zip_error_strerror(error) : "")};
 }
 
 void Add(zip_t* archive, const std::string& name, const std::string& bytes)
 {
     Source source{zip_source_buffer(archive, bytes.data(), bytes.size(), 0), zip_source_free};
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
-    Require(index >= 0);
+    Require(index >= 0, zip_get_error(archive));
     source.release();
-    Require(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0);
-    Require(zip_file_set_dostime(archive, index, 0, FixedDate, 0) == 0);
+    Require(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0, zip_get_error(archive));
+    Require(zip_file_set_dostime(archive, index, 0, FixedDate, 0) == 0, zip_get_error(archive));
 }
 
 std::string ReadAll(zip_source_t* source)
 {
     zip_stat_t facts;
-    Require(zip_source_stat(source, &facts) == 0 && zip_source_open(source) == 0);
+    Require(zip_source_stat(source, &facts) == 0 && zip_source_open(source) == 0, zip_source_error(source));
     std::string bytes(facts.size, '\0');
-    Require(zip_source_read(source, bytes.data(), bytes.size()) == std::ssize(bytes));
+    Require(zip_source_read(source, bytes.data(), bytes.size()) == std::ssize(bytes), zip_source_error(source));
     return bytes;
 }
 }
@@ -51,7 +52,7 @@ std::string ZipArchive(const std::map<std::string, std::string>& members)
 
     for (const auto& [name, bytes] : members)
         Add(archive.get(), name, bytes);
-    Require(zip_close(archive.get()) == 0);
+    Require(zip_close(archive.get()) == 0, zip_get_error(archive.get()));
     archive.release();
     return ReadAll(buffer.get());
 }
