@@ -465,5 +465,26 @@ TEST_P(BoostersOnScreen, TheCompassStaysInSightAtAnyZoom)
 
 INSTANTIATE_TEST_SUITE_P(, BoostersOnScreen, Values(Vector2Int{540, 960}, Vector2Int{540, 1260}, Vector2Int{720, 960}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+TEST_F(Boosters, WithAllThreeButtonsTheSearcherComesCloserForWhatLiesUnderThemAndThenGoesBack)
+{
+    StartRich();
+    Play(1);
+    // Zoomed all the way out, the buttons cover the corner of the field where the toy boat floats on the pond.
+    const std::vector<Ref<SearchedItemView>> items = Me().FindAll<SearchedItemView>();
+    const auto boat =
+        std::ranges::find_if(items, [](const auto& item) { return item->HostObject().Name() == "PondBoat"; });
+    ASSERT_NE(boat, items.end());
+    Me().Zoom(-40);
+    Me().Wait(1s);
+
+    const float zoom = Me().Find<Camera>()->OrthographicSize();
+    const int left = Searcher().ItemsLeft();
+
+    Searcher().Tap(**boat);
+    Me().Wait(1s);
+    EXPECT_EQ(Searcher().ItemsLeft(), left - 1);
+    EXPECT_NEAR(Me().Find<Camera>()->OrthographicSize(), zoom, 0.01f);
+}
 }
 }

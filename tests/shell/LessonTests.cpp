@@ -103,6 +103,17 @@ protected:
         Service<ISaveTriggerProvider>().RequestSave();
     }
 
+    /// The harbour's opening dialogue comes before any lesson, as it does when the first chapter is done.
+    void ResumeInTheHarbour(TutorialType lesson)
+    {
+        UnlockTheHarbour();
+        Me().Wait(0.1s);
+        Kill();
+        StartWithLessons();
+        Listener().Close();
+        PlayUpTo(lesson);
+    }
+
     void FindTheTeaSet()
     {
         for (const auto& item : TeaSet().Items())
@@ -242,8 +253,7 @@ TEST_F(LessonTest, TheFirstChapterCanOnlyBeStarted)
 TEST_F(LessonTest, TheFirstChapterIsScrolledIntoSightForItsLesson)
 {
     Reach(EpisodeLaunch);
-    UnlockTheHarbour();
-    Resume(EpisodeLaunch);
+    ResumeInTheHarbour(EpisodeLaunch);
     Pass(EpisodeLaunch);
 }
 
@@ -354,8 +364,7 @@ TEST_F(LessonTest, AFinishedChaptersFirstPressIsExplainedAndItsSecondPlays)
 TEST_F(LessonTest, TheCollectionsLessonEndsWithTheClaimAndThenTheHandPointsOutTheNewChapter)
 {
     Reach(Collections);
-    UnlockTheHarbour();
-    Resume(Collections);
+    ResumeInTheHarbour(Collections);
     Pass(Collections);
     EXPECT_EQ(TeaSet().State().Value(), CollectionState::Claimed);
 

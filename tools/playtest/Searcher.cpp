@@ -20,6 +20,12 @@ using namespace Episode;
 namespace
 {
 constexpr int MostDrags = 12;
+// Notches of the wheel at a time, and in all, for what the camera cannot pan clear of the HUD at the zoom it has.
+constexpr int ZoomStep = 8;
+constexpr int MostZoom = 24;
+// A drag that moves its target by less than this many pixels met the edge of the field.
+constexpr float Blocked = 4;
+constexpr Seconds ZoomSettles{0.6};
 
 // As fractions of the screen: where a drag starts, how far it may go, and how near to the edge a finger goes.
 constexpr Vector2 FieldMiddle{0.5f, 0.6f};
@@ -62,13 +68,28 @@ void Searcher::Tap(TappableView& view)
     const Node& node = view.HostObject();
     const Vector2 middle = _player.ScreenSize() * FieldMiddle;
     const Vector2 longest = _player.ScreenSize() * LongestDrag;
+    int zoom = 0;
     for (int drags = 0; !IsInReach(node); ++drags)
     {
         if (drags == MostDrags)
             throw Stuck{fmt::format("\"{}\" cannot be brought clear of the HUD", node.Name())};
-        _player.Drag(middle, middle + glm::clamp(middle - _player.CentreOf(node), -longest, longest));
+        const Vector2 before = _player.CentreOf(node);
+        _player.Drag(middle, middle + glm::clamp(middle - before, -longest, longest));
+        // At the edge of the field the camera goes no further. The more boosters there are, the more of the corner
+        // they cover, and what lies under them comes clear only from closer in, as a player would find it.
+        if (glm::distance(_player.CentreOf(node), before) < Blocked && zoom < MostZoom)
+        {
+            _player.Zoom(ZoomStep);
+            _player.Wait(ZoomSettles);
+            zoom += ZoomStep;
+        }
     }
     _player.Tap(_player.CentreOf(node));
+    if (zoom > 0)
+    {
+        _player.Zoom(-zoom);
+        _player.Wait(ZoomSettles);
+    }
 }
 
 void Searcher::FindOne()
