@@ -1,3 +1,4 @@
+#include "audit/ContentAudit.h"
 #include "engine/Engine.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "pack/Packer.h"
@@ -6,10 +7,11 @@
 #include <fmt/core.h>
 
 using namespace Vasker;
+namespace fs = std::filesystem;
 
 namespace
 {
-void Run(const Pack::PackOptions& options)
+void PackSources(const Pack::PackOptions& options)
 {
     // Templates are checked by really reading them, and a component may count on an engine for that.
     Engine::SimulatedDevice device;
@@ -19,6 +21,24 @@ void Run(const Pack::PackOptions& options)
     {
         fmt::print("Packed {} assets into {} bundles. Made anew: {} sprites, {} atlas pages, {} sounds.\n",
                    report->Assets, report->Bundles, report->Sprites, report->Pages, report->Sounds);
+    }
+}
+
+/// On what was packed, with an engine of its own.
+void CheckPacked(const Pack::PackOptions& options)
+{
+    const fs::path pictures = options.Work / "faults";
+    try
+    {
+        const Audit::AuditReport report = Audit::AuditContent(
+            {.Sources = options.Sources, .Content = options.Output, .Work = options.Work, .Pictures = pictures});
+        if (report.Inspected > 0)
+            fmt::print("Checked the items of {} of {} episodes.\n", report.Inspected, report.Episodes);
+    }
+    catch (const Audit::AuditFailure& failure)
+    {
+        throw Audit::AuditFailure{
+            fmt::format("{}\nWhat a player sees of each of those items is in {}", failure.what(), pictures.string())};
     }
 }
 }
@@ -37,7 +57,9 @@ int main(int argumentCount, char** arguments)
 
     try
     {
-        Run({sources, output});
+        const Pack::PackOptions options{sources, output};
+        PackSources(options);
+        CheckPacked(options);
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)
