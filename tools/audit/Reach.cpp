@@ -12,6 +12,9 @@ namespace
 /// Sizes between the closest and the farthest that are tried, both ends included.
 constexpr int SizeSteps = 12;
 
+/// Of the screen, kept between an item and a cover, so that an item that only touches one is clear of it.
+constexpr float Clearance = 1e-4f;
+
 /// An interval of the camera's position on one axis.
 struct Span
 {
@@ -47,8 +50,8 @@ std::optional<CameraView> ClearViewAt(const Rect& item, const CameraReach& reach
     for (const Rect& cover : reach.Covers)
     {
         // The camera is at c: a world point p shows at (p - c) / view + 0.5.
-        const Vector2 low = item.Min - (cover.Max - 0.5f) * view;
-        const Vector2 high = item.Max - (cover.Min - 0.5f) * view;
+        const Vector2 low = item.Min - (cover.Max + Clearance - 0.5f) * view;
+        const Vector2 high = item.Max - (cover.Min - Clearance - 0.5f) * view;
         forbidden.push_back({{low.x, high.x}, {low.y, high.y}});
         xs.insert(xs.end(), {low.x, high.x});
         ys.insert(ys.end(), {low.y, high.y});
