@@ -9,10 +9,16 @@
 #include "pack/Packer.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace Vasker::Audit
 {
@@ -151,6 +157,141 @@ std::string Problems(const ItemSight& item)
         text += (text.empty() ? "" : "; ") + problem;
     return text;
 }
+
+/// One line for each item, with tabs between its facts, and the goals and the count of producers before them.
+std::string Serialised(const EpisodeSight& sight)
+{
+    std::string text = fmt::format("{}\n", sight.Producers);
+    for (const std::string& goal : sight.Goals)
+        text += goal + " ";
+    text += "\n";
+    for (const ItemSight& item : sight.Items)
+    {
+        std::string screens;
+        for (const std::string& screen : item.OutOfReach)
+            screens += (screens.empty() ? "" : ",") + screen;
+        text += fmt::format("{}\t{}\t{}\t{} {} {} {}\t{}\t{}\n", item.Path, item.ID, item.FromProducer ? 1 : 0,
+                            item.Drawn.Min.x, item.Drawn.Min.y, item.Drawn.Max.x, item.Drawn.Max.y, item.Visible,
+                            screens.empty() ? "-" : screens);
+    }
+    return text;
+}
+
+EpisodeSight ParsedSight(const std::string& text)
+{
+    const std::vector<std::string> lines = Lines(text);
+    EpisodeSight sight;
+    sight.Producers = std::stoi(lines.at(0));
+    std::istringstream goals{lines.at(1)};
+    for (std::string goal; goals >> goal;)
+        sight.Goals.push_back(goal);
+    for (std::size_t line = 2; line < lines.size(); ++line)
+    {
+        std::vector<std::string> facts;
+        std::istringstream fields{lines[line]};
+        for (std::string field; std::getline(fields, field, '\t');)
+            facts.push_back(field);
+        ItemSight& item = sight.Items.emplace_back(ItemSight{facts.at(0), facts.at(1), facts.at(2) == "1"});
+        std::istringstream{facts.at(3)} >> item.Drawn.Min.x >> item.Drawn.Min.y >> item.Drawn.Max.x >> item.Drawn.Max.y;
+        item.Visible = std::stof(facts.at(4));
+        std::istringstream screens{facts.at(5)};
+        for (std::string screen; std::getline(screens, screen, ',');)
+        {
+            if (screen != "-")
+                item.OutOfReach.push_back(screen);
+        }
+    }
+    return sight;
+}
+
+/// Shows them one after another on an engine of its own, and takes a picture of each item that fails.
+std::vector<EpisodeSight> InspectHere(const std::vector<std::size_t>& entries, const Engine::CatalogueIndex& index,
+                                      const AuditOptions& options)
+{
+    Engine::SimulatedDevice device;
+    Engine::Engine engine{device, {.Content = {.ContentFolder = options.Content.string()}}};
+    FieldInspector inspector{device, engine, index};
+    std::vector<EpisodeSight> sights;
+    for (const std::size_t entry : entries)
+    {
+        sights.push_back(inspector.Inspect(entry));
+        for (const ItemSight& item : sights.back().Items)
+        {
+            if (!options.Pictures.empty() && !Problems(item).empty())
+                inspector.Photograph(item, options.Pictures / PictureName(index.Assets[entry].Name, item.Path));
+        }
+    }
+    return sights;
+}
+
+/// The same on all cores. An engine is one to a process, so each core gets a process, which hands its findings back
+/// in files.
+std::map<std::size_t, EpisodeSight> Inspect(const std::vector<std::size_t>& entries,
+                                            const Engine::CatalogueIndex& index, const AuditOptions& options,
+                                            const fs::path& scratch)
+{
+    const std::size_t jobs = std::min<std::size_t>(entries.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::vector<std::size_t>> shares(jobs);
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        shares[at % jobs].push_back(entries[at]);
+
+    std::map<std::size_t, EpisodeSight> sights;
+    if (jobs <= 1)
+    {
+        const std::vector<EpisodeSight> found = InspectHere(entries, index, options);
+        for (std::size_t at = 0; at < entries.size(); ++at)
+            sights[entries[at]] = found[at];
+        return sights;
+    }
+
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    std::fflush(nullptr);
+    std::vector<pid_t> workers;
+    for (std::size_t job = 0; job < jobs; ++job)
+    {
+        const pid_t worker = fork();
+        if (worker < 0)
+            throw std::system_error{errno, std::generic_category(), "Can't start a process to check episodes"};
+        if (worker > 0)
+        {
+            workers.push_back(worker);
+            continue;
+        }
+        int status = EXIT_SUCCESS;
+        try
+        {
+            const std::vector<EpisodeSight> found = InspectHere(shares[job], index, options);
+            for (std::size_t at = 0; at < found.size(); ++at)
+                Engine::Files::Replace(scratch / fmt::format("{}.sight", shares[job][at]), Serialised(found[at]));
+        }
+        catch (const std::exception& error)
+        {
+            std::ofstream{scratch / fmt::format("{}.error", job)} << error.what();
+            status = EXIT_FAILURE;
+        }
+        // What the parent owns is the parent's to end.
+        std::_Exit(status);
+    }
+
+    bool hasFailed = false;
+    for (const pid_t worker : workers)
+    {
+        int status = 0;
+        hasFailed |= waitpid(worker, &status, 0) != worker || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    if (hasFailed)
+    {
+        std::string errors;
+        for (std::size_t job = 0; job < jobs; ++job)
+            errors += Engine::Files::Read(scratch / fmt::format("{}.error", job)).value_or("");
+        throw std::runtime_error{errors.empty() ? "A process that checked episodes failed" : errors};
+    }
+    for (const std::size_t entry : entries)
+        sights[entry] = ParsedSight(Engine::Files::Read(scratch / fmt::format("{}.sight", entry)).value());
+    fs::remove_all(scratch);
+    return sights;
+}
 }
 
 AuditReport AuditContent(const AuditOptions& options)
@@ -187,59 +328,60 @@ AuditReport AuditContent(const AuditOptions& options)
     fs::create_directories(results);
     std::set<fs::path> kept;
 
-    Engine::SimulatedDevice device;
-    Engine::Engine engine{device, {.Content = {.ContentFolder = options.Content.string()}}};
-    std::unique_ptr<FieldInspector> inspector;
-
-    AuditReport report;
-    std::vector<std::string> faults;
+    // The episodes, and of them those that have not passed as they are.
+    std::vector<std::size_t> all;
+    std::vector<std::size_t> changed;
+    std::map<std::size_t, fs::path> resultOf;
     std::map<std::string, EpisodeFacts> episodes;
     for (std::size_t entry = 0; entry < index.Assets.size(); ++entry)
     {
         const Engine::AssetRecord& record = index.Assets[entry];
         if (record.Kind != Engine::AssetKind::Template || !record.Address.starts_with(EpisodeAddresses))
             continue;
-        ++report.Episodes;
-        const std::string file = record.Name + ".xml";
-        const fs::path result = results / (canReuse ? keyOf(entry) + std::string{ResultExtension} : "");
-        if (const std::optional<std::string> passed = canReuse ? Engine::Files::Read(result) : std::nullopt)
+        all.push_back(entry);
+        if (!canReuse)
         {
-            episodes[record.Name] = Parsed(*passed);
-            kept.insert(result);
+            changed.push_back(entry);
             continue;
         }
+        resultOf[entry] = results / (keyOf(entry) + std::string{ResultExtension});
+        if (const std::optional<std::string> passed = Engine::Files::Read(resultOf[entry]))
+        {
+            episodes[record.Name] = Parsed(*passed);
+            kept.insert(resultOf[entry]);
+        }
+        else
+            changed.push_back(entry);
+    }
 
-        ++report.Inspected;
-        if (!inspector)
-            inspector = std::make_unique<FieldInspector>(device, engine, index);
-        const EpisodeSight sight = inspector->Inspect(entry);
-
-        EpisodeFacts& facts = episodes[record.Name];
+    std::vector<std::string> faults;
+    for (const auto& [entry, sight] : Inspect(changed, index, options, options.Work / "audit-scratch"))
+    {
+        const std::string file = index.Assets[entry].Name + ".xml";
+        EpisodeFacts& facts = episodes[index.Assets[entry].Name];
         facts.Goals = sight.Goals;
         facts.Finds = static_cast<int>(sight.Items.size());
+        facts.Producers = sight.Producers;
         const std::size_t before = faults.size();
         for (const ItemSight& item : sight.Items)
         {
-            if (item.Path.find('@') == std::string::npos && !item.FromProducer)
+            if (!item.FromProducer)
                 ++facts.SingleItems;
             if (const std::string problems = Problems(item); !problems.empty())
-            {
                 faults.push_back(
                     fmt::format("{}: \"{}\" ({}) {}", sources.Place(file, item.Path), item.Path, item.ID, problems));
-                if (!options.Pictures.empty())
-                    inspector->Photograph(item, options.Pictures / PictureName(record.Name, item.Path));
-            }
         }
-        facts.Producers = sight.Producers;
         if (sight.Items.empty())
             faults.push_back(fmt::format("{}: the episode has no items", sources.Place(file)));
-        if (faults.size() == before && canReuse)
+        if (faults.size() == before && resultOf.contains(entry))
         {
-            Engine::Files::Replace(result, Serialised(facts));
-            kept.insert(result);
+            Engine::Files::Replace(resultOf[entry], Serialised(facts));
+            kept.insert(resultOf[entry]);
         }
     }
 
+    Engine::SimulatedDevice device;
+    Engine::Engine engine{device, {.Content = {.ContentFolder = options.Content.string()}}};
     const auto tables =
         Data::SpreadSheetsDatabaseProvider{Data::TextResourcesOf(engine.Assets())}.Load(std::string{Profile});
     for (const TableFault& fault : AuditTables(*tables, index, episodes))
@@ -250,12 +392,13 @@ AuditReport AuditContent(const AuditOptions& options)
         if (!kept.contains(entry.path()))
             fs::remove(entry.path());
     }
+    const AuditReport report{.Episodes = static_cast<int>(all.size()), .Inspected = static_cast<int>(changed.size())};
     if (!faults.empty())
     {
         std::string text;
         for (const std::string& fault : faults)
             text += (text.empty() ? "" : "\n") + fault;
-        throw AuditFailure{text};
+        throw AuditFailure{text, report};
     }
     return report;
 }

@@ -34,6 +34,8 @@ AuditReport AuditContent(const AuditOptions& options);
 class AuditFailure final : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    AuditFailure(const std::string& faults, AuditReport report) : std::runtime_error{faults}, Report{report} {}
+
+    AuditReport Report;
 };
 }

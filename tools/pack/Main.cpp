@@ -37,7 +37,7 @@ void CheckPacked(const Pack::PackOptions& options)
     }
     catch (const Audit::AuditFailure& failure)
     {
-        throw Audit::AuditFailure{
+        throw std::runtime_error{
             fmt::format("{}\nWhat a player sees of each of those items is in {}", failure.what(), pictures.string())};
     }
 }

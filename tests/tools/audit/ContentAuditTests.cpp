@@ -166,6 +166,8 @@ protected:
         catch (const AuditFailure& failure)
         {
             faults = failure.what();
+            if (report)
+                *report = failure.Report;
         }
         catch (...)
         {
@@ -199,6 +201,35 @@ TEST_F(ContentAuditTest, AnItemThatIsHiddenTinyOrUnderTheHudFailsByItsFileAndPat
     EXPECT_THAT(faults, AllOf(Not(HasSubstr("HalfBehindWall")), Not(HasSubstr("Fair")), Not(HasSubstr("ByTheWell"))));
 }
 
+TEST_F(ContentAuditTest, AProducersItemIsMeasuredWhereItComesOut)
+{
+    // One holds its item behind a lid until a tap takes the lid off; the other sends copies to its points.
+    Write("field/Box.xml", R"(<Node>
+        <BoxCollider2D size="1.6 1.6"/>
+        <ProducerView ID="box" SearchedItemView="Item"/>
+        <Animator start="Idle">
+          <State name="Idle" loop="true" length="1"/>
+          <State name="Tap"><Track node="Lid" active="0: true; 0.3: false"/></State>
+        </Animator>
+        <Node name="Item" template="Crate" position="0 0.3"/>
+        <Node name="Lid"><SpriteRenderer sprite="wall"/></Node>
+      </Node>)");
+    Write("field/Sack.xml", R"(<Node>
+        <BoxCollider2D size="1 1"/>
+        <ProducerView ID="sack" SearchedItemView="Item" ProducingType="MoveToPoint" Points="Near; InTheCorner"/>
+        <Node name="Item" template="Crate" scale="1.5"/>
+        <Node name="Near" position="-1.5 0"/>
+        <Node name="InTheCorner" position="15.3 -4.9"/>
+      </Node>)");
+    WriteEpisode(
+        R"(<Node name="Box" template="Box" position="-5 5"/><Node name="Sack" template="Sack" position="-6 -10"/>)");
+
+    const std::string faults = Audit();
+    EXPECT_THAT(faults, HasSubstr("\"Sack/Item@InTheCorner\" (crate) can't be brought clear of the HUD"));
+    EXPECT_THAT(faults, AllOf(Not(HasSubstr("Box/Item")), Not(HasSubstr("@Near"))));
+    EXPECT_EQ(std::ranges::count(faults, '\n'), 0) << faults;
+}
+
 TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
 {
     WriteEpisode(R"(<Node name="Shed" template="Crate" position="-3 -3"><SearchedItemView ID="spade"/></Node>)");
@@ -230,20 +261,26 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
 
 TEST_F(ContentAuditTest, AnEpisodeIsCheckedAgainOnlyWhenWhatItShowsHasChanged)
 {
+    Write("episodes/village/village_s_1.xml", R"(<Node name="Green"><EpisodeView/><BoxCollider2D size="20 30"/>
+        <Node name="Lost" template="Crate" position="1 1"/></Node>)");
     AuditReport report;
     EXPECT_EQ(Audit(&report), "");
-    EXPECT_EQ(report.Inspected, 1);
+    EXPECT_EQ(report.Episodes, 2);
+    EXPECT_EQ(report.Inspected, 2);
     EXPECT_EQ(Audit(&report), "");
     EXPECT_EQ(report.Inspected, 0);
 
     WriteDrawings("#d9534f");
     EXPECT_EQ(Audit(&report), "");
-    EXPECT_EQ(report.Inspected, 1);
+    EXPECT_EQ(report.Inspected, 2);
 
     // A fault is found again on every run until it is mended.
     WriteEpisode(R"(<Node name="Tiny" template="Jar" position="5 5" scale="0.5"/>)");
     for (int run = 0; run < 2; ++run)
+    {
         EXPECT_THAT(Audit(&report), HasSubstr("\"Tiny\" (jar) is 0.42 units"));
+        EXPECT_EQ(report.Inspected, 1);
+    }
     WriteEpisode("");
     EXPECT_EQ(Audit(&report), "");
     EXPECT_EQ(report.Inspected, 1);
