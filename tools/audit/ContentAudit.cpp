@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -53,8 +54,8 @@ public:
         }
     }
 
-    /// As "content/chapters/market/episodes/market_3.xml", with the line on which `node`, the last that the file
-    /// names of a path of nodes, stands.
+    /// As "content/chapters/market/episodes/market_3.xml", with the line of the deepest node of `path` that the file
+    /// names, if it names one.
     std::string Place(const std::string& file, const std::string& path = {}) const
     {
         const auto found = _files.find(file);
@@ -142,8 +143,8 @@ std::string Problems(const ItemSight& item)
     else if (longer < LeastLongerSide)
         problems.push_back(fmt::format("is {:.2f} units on its longer side, less than {}", longer, LeastLongerSide));
     if (!item.Drawn.IsEmpty() && item.Visible < LeastVisible)
-        problems.push_back(
-            fmt::format("shows {:.0f}% of itself, less than {:.0f}%", item.Visible * 100, LeastVisible * 100));
+        problems.push_back(fmt::format("shows {:.0f}% of itself, less than {:.0f}%", std::floor(item.Visible * 100),
+                                       LeastVisible * 100));
     if (!item.OutOfReach.empty())
     {
         std::string screens;

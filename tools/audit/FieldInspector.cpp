@@ -106,14 +106,17 @@ const std::vector<ScreenShape>& CheckedScreens()
     return screens;
 }
 
-/// An item as it is measured.
+/// An item as it is measured, in the episode as it is shown now.
 struct FieldInspector::Target
 {
     /// From the episode's root, with the point of a producer's copy after "@".
     std::string Path;
     std::string ID;
-    /// The producer's path, if it is a producer's.
-    std::string Producer;
+    Ref<Node> Item;
+    /// Where a producer's copy stands.
+    Ref<Node> Point;
+    /// Of the producers in the order of the template, if it is a producer's.
+    std::optional<std::size_t> Producer;
 };
 
 FieldInspector::FieldInspector(SimulatedDevice& device, Vasker::Engine::Engine& engine, const CatalogueIndex& index)
@@ -168,18 +171,23 @@ EpisodeSight FieldInspector::Inspect(std::size_t episodeEntry)
         goals.insert(item->ID());
         const Ref<Episode::ProducerView> producer = item->HostObject().GetComponentInParent<Episode::ProducerView>();
         if (!producer || &producer->SearchedItemView() != item.Get())
-            targets.push_back({PathOf(item->HostObject(), *_episode), item->ID()});
+            targets.push_back({PathOf(item->HostObject(), *_episode), item->ID(), &item->HostObject()});
     }
-    for (const Ref<Episode::ProducerView>& producer :
-         _episode->GetComponentsInChildren<Episode::ProducerView>(Inactive::Include))
+    const std::vector<Ref<Episode::ProducerView>> producers =
+        _episode->GetComponentsInChildren<Episode::ProducerView>(Inactive::Include);
+    sight.Producers = static_cast<int>(producers.size());
+    for (std::size_t number = 0; number < producers.size(); ++number)
     {
-        ++sight.Producers;
-        const std::string path = PathOf(producer->SearchedItemView().HostObject(), *_episode);
-        const std::string& id = producer->SearchedItemView().ID();
-        if (!producer->WithPoints())
-            opened.push_back({path, id, PathOf(producer->HostObject(), *_episode)});
-        for (const Ref<Node>& point : producer->Points())
-            targets.push_back({path + "@" + point->Name(), id, PathOf(producer->HostObject(), *_episode)});
+        Node& item = producers[number]->SearchedItemView().HostObject();
+        const Target target{PathOf(item, *_episode), producers[number]->SearchedItemView().ID(), &item, {}, number};
+        if (!producers[number]->WithPoints())
+            opened.push_back(target);
+        for (const Ref<Node>& point : producers[number]->Points())
+        {
+            targets.push_back(target);
+            targets.back().Path += "@" + point->Name();
+            targets.back().Point = point;
+        }
     }
     sight.Goals.assign(goals.begin(), goals.end());
 
@@ -187,19 +195,20 @@ EpisodeSight FieldInspector::Inspect(std::size_t episodeEntry)
     _hud->SetActive(false);
     _device.Display().Resize({PictureSide, PictureSide});
     for (const Target& target : targets)
-        Measure(target, sight.Items.emplace_back(ItemSight{target.Path, target.ID, !target.Producer.empty()}));
-    for (const Target& target : opened)
+        Measure(target, sight.Items.emplace_back(ItemSight{target.Path, target.ID, target.Producer.has_value()}));
+    for (std::size_t at = 0; at < opened.size(); ++at)
     {
-        if (&target != &opened.front())
+        Target& target = opened[at];
+        if (at > 0)
             ShowEpisode();
         const Ref<Episode::ProducerView> producer =
-            _episode->Find(target.Producer)->GetComponent<Episode::ProducerView>();
-        const Ref<Engine::Animator>& animator = producer->Animator();
-        if (const std::optional<Seconds> length = animator ? animator->LengthOf("Tap") : std::nullopt)
+            _episode->GetComponentsInChildren<Episode::ProducerView>(Inactive::Include).at(*target.Producer);
+        target.Item = &producer->SearchedItemView().HostObject();
+        if (const Ref<Engine::Animator>& animator = producer->Animator(); animator && animator->LengthOf("Tap"))
         {
             animator->Play("Tap");
-            producer->SearchedItemView().HostObject().SetActive(true);
-            for (Seconds shown{}; shown < *length; shown += SimulatedClock::FrameTime)
+            target.Item->SetActive(true);
+            for (Seconds shown{}; shown < *animator->LengthOf("Tap"); shown += SimulatedClock::FrameTime)
                 _engine.RunFrame();
         }
         Measure(target, sight.Items.emplace_back(ItemSight{target.Path, target.ID, true}));
@@ -234,8 +243,7 @@ void FieldInspector::ShowEpisode()
 
 void FieldInspector::Measure(const Target& target, ItemSight& sight)
 {
-    const std::size_t at = target.Path.find('@');
-    Node& item = *_episode->Find(target.Path.substr(0, at));
+    Node& item = *target.Item;
     const bool wasActive = item.IsActive();
     const Vector3 position = item.LocalPosition();
     const float rotation = item.LocalRotation();
@@ -243,10 +251,9 @@ void FieldInspector::Measure(const Target& target, ItemSight& sight)
     const int index = item.SiblingIndex();
 
     // A producer's copy stands upright on its point, just in front of the whole producer.
-    if (at != std::string::npos)
+    if (target.Point)
     {
-        const Ref<Node> point = item.Parent()->Find(target.Path.substr(at + 1));
-        item.SetPosition(Vector2{point->Position()});
+        item.SetPosition(Vector2{target.Point->Position()});
         item.SetRotation(0);
         item.SetAsLastSibling();
     }
@@ -261,7 +268,6 @@ void FieldInspector::Measure(const Target& target, ItemSight& sight)
     }
     if (box && !box->IsEmpty())
     {
-
         const float half = std::max(box->Width(), box->Height()) * 0.5f * PictureMargin;
         _camera->Transform().SetPosition(box->Center());
         _camera->SetOrthographicSize(half);
