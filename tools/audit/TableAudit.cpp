@@ -129,6 +129,10 @@ private:
         {
             NeedSeason<EpisodeData>(id, episode->Season());
             NeedDialogue<EpisodeData>(id, episode->DialogueStart());
+            // A chapter that isn't ready shows as locked, so its episodes may still be on their way.
+            const auto season = Rows<SeasonClassicData>().find(episode->Season());
+            if (season != Rows<SeasonClassicData>().end() && season->second->Status() == SeasonStatus::NotReady)
+                continue;
             const std::string name =
                 EpisodeAddressTemplate::ClassicEpisodeTemplate(episode->Season(), episode->EpisodeNumber());
             const EpisodeFacts* facts = EpisodeOf(*episode);

@@ -37,6 +37,9 @@ void CheckPacked(const Pack::PackOptions& options)
     }
     catch (const Audit::AuditFailure& failure)
     {
+        std::error_code noPictures;
+        if (fs::is_empty(pictures, noPictures) || noPictures)
+            throw;
         throw std::runtime_error{
             fmt::format("{}\nWhat a player sees of each of those items is in {}", failure.what(), pictures.string())};
     }
@@ -48,11 +51,15 @@ int main(int argumentCount, char** arguments)
     std::string sources;
     std::string output = Engine::PackedContentFolder();
 
-    CLI::App command{"Turns the content's sources into the catalogue and bundles that the game loads.", "pack"};
+    CLI::App command{"Turns the content's sources into the catalogue and bundles that the game loads, and fails on an "
+                     "item that players can't fairly see or reach, or on a table that names what isn't there.",
+                     "pack"};
     command.add_option("sources", sources, "The folder with manifest.xml")->required()->check(CLI::ExistingDirectory);
     command.add_option("-o,--output", output, "The folder for the catalogue and the local bundles")
         ->capture_default_str();
-    command.footer("Remote bundles go to OUTPUT-remote, and what makes the next run quick to OUTPUT-work.");
+    command.footer(
+        "Remote bundles go to OUTPUT-remote, and what makes the next run quick to OUTPUT-work, with pictures "
+        "of the unfair items in OUTPUT-work/faults.");
     CLI11_PARSE(command, argumentCount, arguments);
 
     try

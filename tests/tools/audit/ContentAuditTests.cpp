@@ -234,10 +234,11 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
 {
     WriteEpisode(R"(<Node name="Shed" template="Crate" position="-3 -3"><SearchedItemView ID="spade"/></Node>)");
     WriteTable("SeasonClassicData", R"("village": {"ID": "village", "Character": "ghost", "Status": "InGame",
-        "DialogueStart": "village_start"})");
+        "DialogueStart": "village_start"}, "hills": {"ID": "hills", "Character": "alice", "Status": "NotReady"})");
     WriteTable("EpisodeData",
                R"("village_1": {"ID": "village_1", "Season": "village", "EpisodeNumber": 1, "CollectionItem": "lamp"},
-                  "village_2": {"ID": "village_2", "Season": "village", "EpisodeNumber": 2, "CollectionItem": "jar"})");
+                  "village_2": {"ID": "village_2", "Season": "village", "EpisodeNumber": 2, "CollectionItem": "jar"},
+                  "hills_1": {"ID": "hills_1", "Season": "hills", "EpisodeNumber": 1})");
     WriteTable("ExchangeSheetData", Offer(0));
     WriteTable("TutorialData", R"(
         "zoom": {"ID": "zoom", "TutorialType": "Zoom", "Trigger": {"Season": 1, "Episode": 1, "FoundItems": 3}},
@@ -246,6 +247,7 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
     const std::string faults = Audit();
     for (const char* fault : {
              "SeasonClassicData.json: village names the character \"ghost\", which has no row in CharacterSheetData",
+             "SeasonClassicData.json: hills needs the sprite \"hills_preview_circle\", which the content doesn't have",
              "SeasonClassicData.json: village names the dialogue \"village_start\", which no row of PhraseData has",
              "EpisodeData.json: village_1 awards \"lamp\", which isn't a goal of village_1",
              "EpisodeData.json: village_2 needs the episode \"village_2\", which the content doesn't have",
@@ -256,7 +258,8 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
              "TutorialData.json: producer points at a producer, but village episode 1 has none",
          })
         EXPECT_THAT(faults, HasSubstr(fault));
-    EXPECT_EQ(std::ranges::count(faults, '\n'), 8) << faults;
+    // The chapter that isn't ready may still lack its episodes.
+    EXPECT_EQ(std::ranges::count(faults, '\n'), 9) << faults;
 }
 
 TEST_F(ContentAuditTest, AnEpisodeIsCheckedAgainOnlyWhenWhatItShowsHasChanged)
