@@ -1,3 +1,4 @@
+#include "audit/ContentAudit.h"
 #include "engine/Engine.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "pack/Packer.h"
@@ -6,10 +7,11 @@
 #include <fmt/core.h>
 
 using namespace Vasker;
+namespace fs = std::filesystem;
 
 namespace
 {
-void Run(const Pack::PackOptions& options)
+void PackSources(const Pack::PackOptions& options)
 {
     // Templates are checked by really reading them, and a component may count on an engine for that.
     Engine::SimulatedDevice device;
@@ -21,6 +23,27 @@ void Run(const Pack::PackOptions& options)
                    report->Assets, report->Bundles, report->Sprites, report->Pages, report->Sounds);
     }
 }
+
+/// On what was packed, with an engine of its own.
+void CheckPacked(const Pack::PackOptions& options)
+{
+    const fs::path pictures = options.Work / "faults";
+    try
+    {
+        const Audit::AuditReport report = Audit::AuditContent(
+            {.Sources = options.Sources, .Content = options.Output, .Work = options.Work, .Pictures = pictures});
+        if (report.Inspected > 0)
+            fmt::print("Checked the items of {} of {} episodes.\n", report.Inspected, report.Episodes);
+    }
+    catch (const Audit::AuditFailure& failure)
+    {
+        std::error_code noPictures;
+        if (fs::is_empty(pictures, noPictures) || noPictures)
+            throw;
+        throw std::runtime_error{
+            fmt::format("{}\nWhat a player sees of each of those items is in {}", failure.what(), pictures.string())};
+    }
+}
 }
 
 int main(int argumentCount, char** arguments)
@@ -28,16 +51,22 @@ int main(int argumentCount, char** arguments)
     std::string sources;
     std::string output = Engine::PackedContentFolder();
 
-    CLI::App command{"Turns the content's sources into the catalogue and bundles that the game loads.", "pack"};
+    CLI::App command{"Turns the content's sources into the catalogue and bundles that the game loads, and fails on an "
+                     "item that players can't fairly see or reach, or on a table that names what isn't there.",
+                     "pack"};
     command.add_option("sources", sources, "The folder with manifest.xml")->required()->check(CLI::ExistingDirectory);
     command.add_option("-o,--output", output, "The folder for the catalogue and the local bundles")
         ->capture_default_str();
-    command.footer("Remote bundles go to OUTPUT-remote, and what makes the next run quick to OUTPUT-work.");
+    command.footer(
+        "Remote bundles go to OUTPUT-remote, and what makes the next run quick to OUTPUT-work, with pictures "
+        "of the unfair items in OUTPUT-work/faults.");
     CLI11_PARSE(command, argumentCount, arguments);
 
     try
     {
-        Run({sources, output});
+        const Pack::PackOptions options{sources, output};
+        PackSources(options);
+        CheckPacked(options);
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

@@ -80,6 +80,21 @@ std::vector<SourceAsset> AssetsOf(std::vector<SourceFile> files, const PackOptio
     return assets;
 }
 
+/// A line for each asset, in the catalogue's order, that changes whenever what the asset shows or holds does.
+std::string FingerprintsOf(const std::vector<SourceAsset>& assets)
+{
+    std::string lines;
+    for (const SourceAsset& asset : assets)
+    {
+        const SpriteLayout& layout = asset.Record.Layout;
+        const std::string facts = asset.Picture ? fmt::format("{} {} {} {} {}", asset.Picture->Hash(), layout.Size.x,
+                                                              layout.Size.y, layout.Pivot.x, layout.Pivot.y)
+                                                : Sha256(asset.Bytes);
+        lines += Sha256(fmt::format("{} {}", static_cast<int>(asset.Record.Kind), facts)) + "\n";
+    }
+    return lines;
+}
+
 /// New bundles have new names, so replacing the catalogue is the one step that switches from old to new.
 void Publish(const PackedContent& content, const PackOptions& options)
 {
@@ -116,8 +131,10 @@ std::optional<PackReport> PackContent(const PackOptions& options)
         return std::nullopt;
 
     BuildCache cache{options.Work};
-    const PackedContent content = Bundle(Link(AssetsOf(files, options, cache)), cache);
+    const std::vector<SourceAsset> linked = Link(AssetsOf(files, options, cache));
+    const PackedContent content = Bundle(linked, cache);
     Publish(content, options);
+    WriteIfChanged(options.Work / FingerprintsName, FingerprintsOf(linked));
     cache.RemoveUnused();
     Files::Replace(stamp, StampOf(files, options));
 

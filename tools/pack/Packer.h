@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace Vasker::Engine
 {
@@ -11,6 +12,9 @@ class Node;
 
 namespace Vasker::Pack
 {
+/// In the work folder: a line with a hash of each asset, in the catalogue's order, for whoever checks the content.
+constexpr std::string_view FingerprintsName = "fingerprints";
+
 struct PackOptions
 {
     /// Takes the other two folders to be `output` with "-remote" and with "-work" added.

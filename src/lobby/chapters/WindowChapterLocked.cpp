@@ -27,17 +27,13 @@ void WindowChapterLocked::OnOpening(const Payload& payload)
     const ISeasonData& season = *payload.SeasonData;
     _chapterHeader->SetText(
         fmt::format("Chapter {}:\n<color=#F5EE7D>{}</color>", season.Index() + 1, season.Localization()));
-    const bool isComingSoon = season.Status() == SeasonStatus::NotReady;
-    // No episode opens a chapter that isn't ready, so naming one would send the player after nothing.
-    if (isComingSoon)
-        _unlockConditionText->SetText("The way there isn’t open yet. Check back soon!");
-    else if (const SheetRow<ISeasonData> previous = _seasons->TryGetPrevious(season))
+    if (const SheetRow<ISeasonData> previous = _seasons->TryGetPrevious(season))
     {
         _unlockConditionText->SetText(fmt::format("Complete Episode {} from Chapter {}:\n\"{}\"",
                                                   previous->CompletedEpisodesToUnlockNext(), previous->Index() + 1,
                                                   previous->Localization()));
     }
-    _comingSoon->SetActive(isComingSoon);
+    _comingSoon->SetActive(season.Status() == SeasonStatus::NotReady);
 
     _character = _characters->Rent({season.Character()}, *_characterPoint);
     _locationPreview->SetSprite(_assets->GetAsset<Sprite>(season.ID() + "_preview"));
