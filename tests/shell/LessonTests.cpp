@@ -1,5 +1,6 @@
 #include "data/boosters/BoostersUnlockedUserModel.h"
 #include "data/collections/AllCollectionsUserModel.h"
+#include "data/dialogues/DialoguesPlayedUserModel.h"
 #include "data/progress/GameProgressUserModel.h"
 #include "engine/async/Waits.h"
 #include "engine/base/Random.h"
@@ -58,6 +59,7 @@ protected:
         Me().Wait(0.1s);
         Kill();
         StartWithLessons(pointer);
+        ReadTheHarboursOpening();
         PlayUpTo(lesson);
     }
 
@@ -103,14 +105,23 @@ protected:
         Service<ISaveTriggerProvider>().RequestSave();
     }
 
-    /// The harbour's opening dialogue comes before any lesson, as it does when the first chapter is done.
+    /// Once the harbour is open, its opening dialogue comes before any lesson in the lobby, until it has been read.
+    void ReadTheHarboursOpening()
+    {
+        const auto& progress = *Service<IUserDataProvider<GameProgressUserModel>>().Data();
+        auto& played = *Service<IUserDataProvider<DialoguesPlayedUserModel>>().Data();
+        if (progress.IsSeasonUnlocked(GameModeType::Classic, "harbour") &&
+            !played.GetDialoguesProgressFor("harbour").ShownSeasonStartDialogueID)
+            Listener().Close();
+    }
+
     void ResumeInTheHarbour(TutorialType lesson)
     {
         UnlockTheHarbour();
         Me().Wait(0.1s);
         Kill();
         StartWithLessons();
-        Listener().Close();
+        ReadTheHarboursOpening();
         PlayUpTo(lesson);
     }
 
