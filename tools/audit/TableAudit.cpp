@@ -10,8 +10,10 @@
 #include "lobby/collections/CollectionItemData.h"
 #include "lobby/dialogues/CharacterSheetData.h"
 #include "lobby/dialogues/PhraseData.h"
+#include "lobby/dialogues/chat/RewardPhrase.h"
 #include "lobby/diary/DiaryPageData.h"
 #include "lobby/map/CharacterInteractionPhraseData.h"
+#include "lobby/splash/ClusterArtAssetLoader.h"
 #include "tutorials/definitions/TutorialData.h"
 
 #include <fmt/core.h>
@@ -96,6 +98,13 @@ private:
     }
 
     template <class T>
+    void NeedAsset(const std::string& row, AssetKind kind, const std::string& name, std::string_view what)
+    {
+        if (!HasAsset(kind, name))
+            Fault<T>(row, fmt::format("needs the {} \"{}\", which the content doesn't have", what, name));
+    }
+
+    template <class T>
     void NeedSeason(const std::string& row, const std::string& season)
     {
         if (!HasRow<SeasonClassicData>(season))
@@ -112,12 +121,23 @@ private:
 
     void AuditSeasons()
     {
+        int number = 0;
         for (const auto& [id, season] : Rows<SeasonClassicData>())
         {
+            ++number;
             NeedCharacter<SeasonClassicData>(id, season->Character());
+            NeedAsset<SeasonClassicData>(id, AssetKind::Template, season->Character(), "character");
             NeedDialogue<SeasonClassicData>(id, season->DialogueStart());
             NeedDialogue<SeasonClassicData>(id, season->DialogueFinish());
             NeedSprite<SeasonClassicData>(id, id + "_preview_circle");
+            // The locked window shows it.
+            NeedSprite<SeasonClassicData>(id, id + "_preview");
+            if (season->Status() != SeasonStatus::InGame)
+                continue;
+            NeedAsset<SeasonClassicData>(id, AssetKind::Template,
+                                         Lobby::ClusterArtAssetAddresses{}.GetConcreteClusterPrefabAddress(number),
+                                         "splash");
+            NeedAsset<SeasonClassicData>(id, AssetKind::AudioClip, "bg_music_" + id, "tune");
         }
         for (const auto& [id, page] : Rows<Lobby::DiaryPageData>())
             NeedSeason<Lobby::DiaryPageData>(id, page->SeasonID());
@@ -171,6 +191,12 @@ private:
         for (const auto& [id, piece] : Rows<Lobby::CollectionItemData>())
         {
             NeedSprite<Lobby::CollectionItemData>(id, piece->FieldItemID() + "_ui");
+            if (!HasRow<ItemData>(piece->FieldItemID()))
+                Fault<Lobby::CollectionItemData>(
+                    id, fmt::format("names the item \"{}\", which has no row in ItemData", piece->FieldItemID()));
+            // The dialogue that ends the chapter shows the whole.
+            if (piece->IsMain())
+                NeedSprite<Lobby::CollectionItemData>(id, piece->FieldItemID());
             const std::string& collection = piece->CollectionID();
             if (!collection.starts_with("collection_"))
                 Fault<Lobby::CollectionItemData>(
@@ -183,7 +209,11 @@ private:
     void AuditCharacterLines()
     {
         for (const auto& [id, phrase] : Rows<Lobby::PhraseData>())
+        {
             NeedCharacter<Lobby::PhraseData>(id, phrase->CharacterID());
+            if (const std::string shown = Lobby::RewardPhrase::ItemIdOf(*phrase); !shown.empty())
+                NeedSprite<Lobby::PhraseData>(id, shown);
+        }
         for (const auto& [id, line] : Rows<Lobby::CharacterInteractionPhraseData>())
             NeedCharacter<Lobby::CharacterInteractionPhraseData>(id, line->CharacterID());
     }

@@ -48,6 +48,10 @@ protected:
         Write("field/Jar.xml",
               R"(<Node><SpriteRenderer sprite="jar"/><BoxCollider2D/><SearchedItemView ID="jar"/></Node>)");
         WriteEpisode("");
+        // What a chapter that is in the game needs besides its rows.
+        Write("field/alice.xml", R"(<Node><SpriteRenderer sprite="jar"/></Node>)");
+        Write("field/Splash_Screens_Chapter_1.xml", R"(<Node><SpriteRenderer sprite="ground"/></Node>)");
+        Write("field/bg_music_village.sfx", "synth 0.1 sine 440\n");
 
         Write("resources/Profiles/ProfileSerializeModels.json", ProfileList());
         for (const char* empty : {"SeasonPremiumData", "ValuablesSheetData", "ValuablesMetadata", "RVAdsData",
@@ -82,6 +86,8 @@ protected:
             <circle data-sprite="jar" cy="-40" r="40" fill="#5c9ea8" stroke="#4a3326" stroke-width="5"/>
             <circle data-sprite="jar_ui" cy="-40" r="40" fill="#5c9ea8"/>
             <circle data-sprite="village_preview_circle" r="40" fill="#5c9ea8"/>
+            <circle data-sprite="village_preview" r="40" fill="#5c9ea8"/>
+            <circle data-sprite="urn" cy="-40" r="40" fill="#e0b040"/>
         </svg>)",
                                            crateColor));
     }
@@ -234,7 +240,13 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
 {
     WriteEpisode(R"(<Node name="Shed" template="Crate" position="-3 -3"><SearchedItemView ID="spade"/></Node>)");
     WriteTable("SeasonClassicData", R"("village": {"ID": "village", "Character": "ghost", "Status": "InGame",
-        "DialogueStart": "village_start"}, "hills": {"ID": "hills", "Character": "alice", "Status": "NotReady"})");
+        "DialogueStart": "village_start"}, "hills": {"ID": "hills", "Character": "alice", "Status": "NotReady"},
+        "dales": {"ID": "dales", "Character": "alice", "Status": "InGame"})");
+    WriteTable("CollectionItemData",
+               R"("jar": {"ID": "jar", "FieldItemID": "jar", "CollectionID": "collection_village"},
+        "set": {"ID": "set", "FieldItemID": "urn", "CollectionID": "collection_village", "IsMain": true})");
+    WriteTable("PhraseData", R"("end": {"ID": "end", "DialogueID": "village_end", "CharacterID": "alice",
+        "Text": "{\"CollectionItem\": \"tea_set\"}"})");
     WriteTable("EpisodeData",
                R"("village_1": {"ID": "village_1", "Season": "village", "EpisodeNumber": 1, "CollectionItem": "lamp"},
                   "village_2": {"ID": "village_2", "Season": "village", "EpisodeNumber": 2, "CollectionItem": "jar"},
@@ -249,6 +261,13 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
              "SeasonClassicData.json: village names the character \"ghost\", which has no row in CharacterSheetData",
              "SeasonClassicData.json: hills needs the sprite \"hills_preview_circle\", which the content doesn't have",
              "SeasonClassicData.json: village names the dialogue \"village_start\", which no row of PhraseData has",
+             "SeasonClassicData.json: village needs the character \"ghost\", which the content doesn't have",
+             "SeasonClassicData.json: hills needs the sprite \"hills_preview\", which the content doesn't have",
+             "SeasonClassicData.json: dales needs the splash \"Splash_Screens_Chapter_3\", which the content",
+             "SeasonClassicData.json: dales needs the tune \"bg_music_dales\", which the content doesn't have",
+             "CollectionItemData.json: set names the item \"urn\", which has no row in ItemData",
+             "CollectionItemData.json: set needs the sprite \"urn_ui\", which the content doesn't have",
+             "PhraseData.json: end needs the sprite \"tea_set\", which the content doesn't have",
              "EpisodeData.json: village_1 awards \"lamp\", which isn't a goal of village_1",
              "EpisodeData.json: village_2 needs the episode \"village_2\", which the content doesn't have",
              "ItemData.json: spade is a goal in the episodes, but has no row",
@@ -259,7 +278,7 @@ TEST_F(ContentAuditTest, ARowThatNamesWhatIsNotThereFailsByItsTableAndID)
          })
         EXPECT_THAT(faults, HasSubstr(fault));
     // The chapter that isn't ready may still lack its episodes.
-    EXPECT_EQ(std::ranges::count(faults, '\n'), 9) << faults;
+    EXPECT_EQ(std::ranges::count(faults, '\n'), 18) << faults;
 }
 
 TEST_F(ContentAuditTest, AnEpisodeIsCheckedAgainOnlyWhenWhatItShowsHasChanged)

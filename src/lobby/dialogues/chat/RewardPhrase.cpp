@@ -26,10 +26,16 @@ std::string ItemIdIn(const std::string& text)
 }
 }
 
+std::string ItemIdOf(const PhraseData& phrase)
+{
+    std::string itemId = ItemIdIn(phrase.Text());
+    return itemId.find_first_not_of(" \t\r\n") == std::string::npos ? std::string{} : itemId;
+}
+
 Ref<Sprite> SpriteOf(const PhraseData& phrase, IAssetsProvider& assets)
 {
-    const std::string itemId = ItemIdIn(phrase.Text());
-    if (itemId.find_first_not_of(" \t\r\n") == std::string::npos)
+    const std::string itemId = ItemIdOf(phrase);
+    if (itemId.empty())
         return nullptr;
     if (assets.HasAsset<Sprite>(itemId))
         return assets.GetAsset<Sprite>(itemId);

@@ -9,6 +9,9 @@
 /// A phrase whose text is {"CollectionItem": "…"} shows that item instead of a bubble.
 namespace Vasker::Lobby::RewardPhrase
 {
+/// The item that the phrase shows; empty for an ordinary phrase.
+std::string ItemIdOf(const PhraseData& phrase);
+
 /// Empty for an ordinary phrase, and, with a warning, for an item whose sprite is not loaded.
 Ref<Sprite> SpriteOf(const PhraseData& phrase, IAssetsProvider& assets);
 
