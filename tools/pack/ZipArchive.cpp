@@ -1,5 +1,7 @@
 #include "pack/ZipArchive.h"
 
+#include "engine/base/ScopeExit.h"
+
 #include <zip.h>
 
 #include <memory>
@@ -43,10 +45,14 @@ std::string ReadAll(zip_source_t* source)
 
 std::string ZipArchive(const std::map<std::string, std::string>& members)
 {
-    const Source buffer{zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free};
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive{zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr),
+    zip_error_t error;
+    zip_error_init(&error);
+    const Engine::ScopeExit endError{[&] { zip_error_fini(&error); }};
+    const Source buffer{zip_source_buffer_create(nullptr, 0, 0, &error), zip_source_free};
+    Require(buffer != nullptr, &error);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive{zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error),
                                                            zip_discard};
-    Require(archive != nullptr);
+    Require(archive != nullptr, &error);
     // Closing the archive would free its buffer.
     zip_source_keep(buffer.get());
 
