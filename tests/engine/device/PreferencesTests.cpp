@@ -2,8 +2,7 @@
 #include "DataFolderTest.h"
 #include "engine/Engine.h"
 #include "support/Eventually.h"
-
-#include <sys/resource.h>
+#include "support/FullDisk.h"
 
 #include <csignal>
 #include <random>
@@ -18,17 +17,6 @@ using PreferencesTest = DataFolderTest;
 
 constexpr const char* Newest = "preferences.json";
 constexpr const char* LastGood = "preferences.json.bak";
-
-/// While it lives, a write stops after a file's first bytes, as on a full disk.
-Subscription FillTheDisk()
-{
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{4, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    return Subscription::OnDispose([before] { setrlimit(RLIMIT_FSIZE, &before); });
-}
 
 TEST_F(PreferencesTest, OutliveTheRunAsOneFlatObjectInTheOrderFirstSet)
 {
@@ -93,6 +81,24 @@ TEST_F(PreferencesTest, WithNoGoodFileLeftTheGameStartsAfreshAndKeepsBoth)
     EXPECT_EQ(Folder.Read("preferences.json.damaged-1"), "{new");
     EXPECT_EQ(Folder.Read("preferences.json.bak.damaged-1"), "{old");
     EXPECT_EQ(NewErrors(), 2);
+}
+
+TEST_F(PreferencesTest, NeitherALinkNorAFolderWhereAFileIsToBeMadeStopsTheWrite)
+{
+    fs::create_symlink("preferences.json.damaged-1", Folder.Path() / "preferences.json.damaged-1");
+    fs::create_directories(Folder.Path() / "preferences.json.damaged-2/inside");
+    fs::create_directories(Folder.Path() / "preferences.json.tmp/inside");
+    Folder.Write(Newest, "{cut");
+    Folder.Write(LastGood, R"({"coins":3})");
+
+    SimulatedDevice& device = Start();
+    device.Preferences().SetInt("coins", 4);
+    device.Flush();
+
+    EXPECT_EQ(NewErrors(), 1);
+    EXPECT_EQ(Folder.Read("preferences.json.damaged-3"), "{cut");
+    EXPECT_THAT(Folder.Read(Newest), HasSubstr("4"));
+    EXPECT_TRUE(fs::is_symlink(Folder.Path() / "preferences.json.damaged-1"));
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverReplaced)

@@ -115,6 +115,9 @@ void Replace(const Path& file, std::string_view content, const Path& backup)
 {
     const Path fresh = file.string() + ".tmp";
     const ScopeExit freeTheSpace{[&] { unlink(fresh.c_str()); }};
+    // The name is this function's own, so whatever a kill or anyone else left there goes, even a folder or a link.
+    if (unlink(fresh.c_str()) != 0 && errno == EISDIR)
+        std::filesystem::remove_all(fresh);
     {
         const OpenFile target{fresh, O_WRONLY | O_CREAT | O_TRUNC};
         target.Write(content);

@@ -44,12 +44,18 @@ std::string Format(const std::vector<Preference>& preferences)
     return object.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+/// Also true of a link that leads nowhere, or to itself.
+bool IsTaken(const Path& place)
+{
+    return std::filesystem::exists(std::filesystem::symlink_status(place));
+}
+
 void SetAside(const Path& file)
 {
-    if (!std::filesystem::exists(file))
+    if (!IsTaken(file))
         return;
     Path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
+    for (int number = 1; aside.empty() || IsTaken(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file.string(), number);
     std::filesystem::rename(file, aside);
     Log::Info("The damaged file is kept as {}", aside.string());
@@ -77,7 +83,7 @@ std::optional<std::vector<Preference>> PreferencesFile::LoadFrom(const Path& fil
         auto preferences = text ? Parse(*text) : std::nullopt;
         if (text && !preferences)
         {
-            Log::Error("{} is damaged", file.string());
+            Log::Error("{} is damaged, and is set aside", file.string());
             _damagedFiles->push_back(file);
         }
         return preferences;
