@@ -61,6 +61,7 @@ TEST_F(RecordsTest, RemindersReplaceEachOtherByIdAndOutliveTheRun)
     const Notification daily{.Id = 1, .ChannelId = "main", .FireTime = noon, .RepeatInterval = 24h};
     Folder.Write("notifications.json", "[{\"id\":");
     INotifications& first = Start().Notifications();
+    EXPECT_EQ(NewErrors(), 1);
     EXPECT_THROW(first.Schedule(soon), std::invalid_argument);
     first.RegisterChannel({"main"});
     first.Schedule({.Id = 0, .ChannelId = "main", .FireTime = noon});
@@ -77,6 +78,19 @@ TEST_F(RecordsTest, RemindersReplaceEachOtherByIdAndOutliveTheRun)
     second.Notifications().CancelScheduled(daily.Id);
     Stop();
     EXPECT_EQ(Folder.Read("notifications.json"), "[]\n");
+}
+
+TEST_F(RecordsTest, RemindersThatCannotBeReadAreKeptInMemoryAndTheFileIsLeftAsItIs)
+{
+    std::filesystem::create_symlink("notifications.json", Folder.Path() / "notifications.json");
+    SimulatedDevice& device = Start();
+    device.Notifications().RegisterChannel({"main"});
+    device.Notifications().Schedule({.Id = 0, .ChannelId = "main"});
+    device.Flush();
+
+    EXPECT_EQ(device.ScheduledNotifications().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path() / "notifications.json"));
+    EXPECT_EQ(NewErrors(), 1);
 }
 }
 }

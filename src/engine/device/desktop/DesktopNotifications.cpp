@@ -64,13 +64,25 @@ DesktopNotifications::DesktopNotifications(IDevice& device, DataFolder* folder) 
 {
     if (!_folder)
         return;
+    std::optional<std::string> text;
     try
     {
-        _scheduled = Parse(Files::Read(_folder->Path() / FileName).value_or("[]"));
+        text = Files::Read(_folder->Path() / FileName);
+    }
+    catch (const std::system_error& failure)
+    {
+        // It may hold reminders that a later run can read, so it stays as it is.
+        Log::Error("No reminders will be kept, because {} cannot be read: {}", FileName, failure.what());
+        _folder = nullptr;
+        return;
+    }
+    try
+    {
+        _scheduled = Parse(text.value_or("[]"));
     }
     catch (const std::exception& failure)
     {
-        Log::Warning("The reminders in {} are lost: {}", FileName, failure.what());
+        Log::Error("{} is damaged, and the reminders in it are lost: {}", FileName, failure.what());
         Save();
     }
 }

@@ -15,7 +15,7 @@ class IDevice;
 class DesktopNotifications final : public INotifications
 {
 public:
-    /// Without a folder they are kept in memory only.
+    /// Without a folder, or with a file there that cannot be read, they are kept in memory only.
     DesktopNotifications(IDevice& device, DataFolder* folder);
 
     void RegisterChannel(NotificationChannel channel) override { _channelIds.insert(std::move(channel.Id)); }
