@@ -28,13 +28,13 @@ GameTest::~GameTest()
 
 void GameTest::StartWithLessons(Playtest::PointerKind pointer, Vector2Int screenSize)
 {
-    _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
+    _run.emplace(SaveFolder(), _content, _settings, pointer, screenSize);
     WaitForLobby();
 }
 
 void GameTest::StartWithDialogue(Playtest::PointerKind pointer, Vector2Int screenSize)
 {
-    _run.emplace(_folder.Path() / "save", _content, _settings, pointer, screenSize);
+    _run.emplace(SaveFolder(), _content, _settings, pointer, screenSize);
     Pupil().SkipLessons();
     WaitForLobby();
 }
@@ -51,6 +51,13 @@ void GameTest::Kill()
     const std::string onDisk = DataFile("preferences.json");
     _run.reset();
     _folder.Write("save/preferences.json", onDisk);
+}
+
+void GameTest::Quit()
+{
+    Device().RequestQuit();
+    Me().Game().RunFrame();
+    _run.reset();
 }
 
 std::string GameTest::DataFile(const std::string& name)

@@ -35,6 +35,12 @@ protected:
     /// Ends it as a kill would: only what has reached the disk is left.
     void Kill();
 
+    /// Ends it as the player would.
+    void Quit();
+
+    /// The data folder of every start.
+    std::filesystem::path SaveFolder() const { return _folder.Path() / "save"; }
+
     /// What that file of the data folder holds, once all that is due has been written.
     std::string DataFile(const std::string& name);
 
