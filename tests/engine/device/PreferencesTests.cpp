@@ -101,6 +101,20 @@ TEST_F(PreferencesTest, NeitherALinkNorAFolderWhereAFileIsToBeMadeStopsTheWrite)
     EXPECT_TRUE(fs::is_symlink(Folder.Path() / "preferences.json.damaged-1"));
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheLastGoodFileIsSetAside)
+{
+    fs::create_directories(Folder.Path() / "preferences.json.bak/inside");
+    Folder.Write(Newest, R"({"coins":1})");
+
+    SimulatedDevice& device = Start();
+    device.Preferences().SetInt("coins", 2);
+    device.Flush();
+
+    EXPECT_EQ(NewErrors(), 1);
+    EXPECT_TRUE(fs::exists(Folder.Path() / "preferences.json.bak.damaged-1/inside"));
+    EXPECT_EQ(Folder.Read(LastGood), R"({"coins":1})");
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverReplaced)
 {
     // Unlike a lack of rights, a link to itself stops the superuser too.

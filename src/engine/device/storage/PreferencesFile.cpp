@@ -65,7 +65,17 @@ void SetAside(const Path& file)
 std::vector<Preference> PreferencesFile::Load()
 {
     if (auto newest = LoadFrom(_folder.Path() / FileName))
+    {
+        // The last good file is not read then, but a folder in its place would make every save fail.
+        const Path lastGood = _folder.Path() / BackupName;
+        std::error_code unknown;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(lastGood, unknown)))
+        {
+            Log::Error("{} is a folder, and is set aside", lastGood.string());
+            _damagedFiles->push_back(lastGood);
+        }
         return std::move(*newest);
+    }
 
     const auto lastGood = LoadFrom(_folder.Path() / BackupName);
     if (lastGood)
