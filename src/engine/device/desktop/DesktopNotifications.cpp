@@ -72,7 +72,7 @@ DesktopNotifications::DesktopNotifications(IDevice& device, DataFolder* folder) 
     catch (const std::system_error& failure)
     {
         // It may hold reminders that a later run can read, so it stays as it is.
-        Log::Error("No reminders will be kept, because {} cannot be read: {}", FileName, failure.what());
+        Log::Error("No reminders will be written, because {} cannot be read: {}", FileName, failure.what());
         _folder = nullptr;
         return;
     }
