@@ -2,9 +2,9 @@
 
 #include "core/errors/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/base/TextNumbers.h"
 #include "engine/json/IsoDateTime.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Vasker::Core::inline TimeUtils
@@ -12,7 +12,6 @@ namespace Vasker::Core::inline TimeUtils
 namespace
 {
 constexpr std::string_view Prefix = R"({"timestamp":)";
-constexpr std::string_view Blanks = " \t\n\v\f\r";
 
 /// Far beyond any date that is accepted, and small enough to be counted in ticks.
 constexpr double MostSeconds = 1e11;
@@ -25,16 +24,6 @@ std::string_view CutOutNumber(std::string_view body)
     const std::string_view rest = body.size() == Prefix.size() ? std::string_view{} : body;
     Log::Info("TIME{}", rest);
     return rest;
-}
-
-std::optional<double> ParseNumber(std::string_view text)
-{
-    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional{number} : std::nullopt;
 }
 
 std::optional<Instant> ToInstant(double unixSeconds, const IClock& clock)
@@ -50,7 +39,7 @@ std::optional<Instant> ToInstant(double unixSeconds, const IClock& clock)
 
 Instant UnixTimeStampToInstant(std::string_view unixTimeStamp, const IClock& clock)
 {
-    const std::optional<double> seconds = ParseNumber(CutOutNumber(unixTimeStamp));
+    const std::optional<double> seconds = ParseNumber<double>(Trimmed(CutOutNumber(unixTimeStamp)));
     const std::optional<Instant> time = seconds ? ToInstant(*seconds, clock) : std::nullopt;
     if (!time)
         throw ArgumentError{"unixTimeStamp", "The text holds no valid Unix time."};

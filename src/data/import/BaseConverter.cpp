@@ -1,9 +1,7 @@
 #include "data/import/BaseConverter.h"
 
 #include "data/import/CellType.h"
-
-#include <charconv>
-#include <cmath>
+#include "engine/base/TextNumbers.h"
 
 namespace Vasker::Data
 {
@@ -16,14 +14,12 @@ const auto Registration = ImportStrategyType::For<BaseConverter>("GoogleSheets.B
 template <class Number>
 Json NumberWritten(std::string_view text)
 {
-    text = WithoutOuterBlanks(text);
+    text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
 
-    Number number{};
-    const char* end = text.data() + text.size();
-    const std::from_chars_result parsed = std::from_chars(text.data(), end, number);
-    return parsed.ec == std::errc{} && parsed.ptr == end && std::isfinite(number) ? Json{number} : Json{};
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    return number ? Json{*number} : Json{};
 }
 
 Json AsNumber(const Cell& value)
@@ -49,7 +45,7 @@ Json AsFlag(const Cell& value)
     const std::string text = TextOf(value);
     for (const Json& flag : {Json{true}, Json{false}})
     {
-        if (Vasker::Engine::Detail::EqualIgnoringCase(WithoutOuterBlanks(text), flag.Text()))
+        if (Vasker::Engine::Detail::EqualIgnoringCase(Trimmed(text), flag.Text()))
             return flag;
     }
     return {};

@@ -8,11 +8,4 @@ std::string TextOf(const Cell& cell)
         return *text;
     return cell.IsNull() ? "" : cell.Text();
 }
-
-std::string_view WithoutOuterBlanks(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
-}
 }

@@ -14,6 +14,4 @@ using RowCells = OrderedMap<std::string, Cell>;
 
 /// A text as it stands, without quotes. Empty for a cell that holds nothing.
 std::string TextOf(const Cell& cell);
-
-std::string_view WithoutOuterBlanks(std::string_view text);
 }

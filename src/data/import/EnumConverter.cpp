@@ -2,6 +2,7 @@
 
 #include "core/errors/Errors.h"
 #include "data/import/CellType.h"
+#include "engine/base/TextNumbers.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +30,7 @@ Json Combine(std::string_view words, std::span<const std::string_view> names)
     std::int64_t combined = 0;
     for (const auto word : std::views::split(words, ','))
     {
-        const auto value = ValueOfMember(WithoutOuterBlanks({word.begin(), word.end()}), names);
+        const auto value = ValueOfMember(Trimmed({word.begin(), word.end()}), names);
         if (!value)
             return {};
         combined |= *value;

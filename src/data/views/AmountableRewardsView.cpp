@@ -44,12 +44,6 @@ void AmountableRewardsView::Setup(const RewardList& rewards, std::string_view am
     SetupSlots(rewards, {.AmountFormat = amountFormat});
 }
 
-void AmountableRewardsView::AlignIcon(Image& icon)
-{
-    icon.Rectangle().SetPivot(icon.CurrentSprite()->Layout().Pivot);
-    icon.Rectangle().SetAnchoredPosition({});
-}
-
 void AmountableRewardsView::SetupSlots(const RewardList& rewards, const Presentation& presentation)
 {
     _clicks.Clear();

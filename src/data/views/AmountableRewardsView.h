@@ -4,11 +4,6 @@
 #include "data/views/MessageRewardViewClicked.h"
 #include "engine/di/Injected.h"
 
-namespace Vasker::Engine
-{
-class Image;
-}
-
 namespace Vasker::Data
 {
 class IRewardView;
@@ -26,9 +21,6 @@ public:
 
     /// In `amountFormat`, "{0}" stands for the amount.
     void Setup(const RewardList& rewards, std::string_view amountFormat);
-
-    /// Puts the pivot of the icon's sprite on the icon's anchor.
-    static void AlignIcon(Image& icon);
 
 private:
     struct Presentation

@@ -104,12 +104,6 @@ Tween Tween::WithEase(Ease ease) &&
     return std::move(*this);
 }
 
-Tween Tween::WithDelay(Seconds delay) &&
-{
-    Described().Delay = std::max(Seconds{}, delay);
-    return std::move(*this);
-}
-
 Tween Tween::WithLoops(int rounds, LoopKind kind) &&
 {
     Described().Rounds = rounds == Endless ? Endless : std::max(rounds, 1);

@@ -43,9 +43,6 @@ public:
     /// In place of the default ease. On a sequence, for the members that have none of their own.
     Tween WithEase(Ease ease) &&;
 
-    /// Before the first round only.
-    Tween WithDelay(Seconds delay) &&;
-
     /// `rounds` counts each direction, so there and back are 2.
     Tween WithLoops(int rounds, LoopKind kind = LoopKind::Restart) &&;
 
@@ -110,7 +107,7 @@ Tween TweenValue(T from, T to, Seconds duration, std::type_identity_t<std::funct
 /// One after the other.
 Tween Sequence(std::vector<Tween> members);
 
-/// All at once, until the last has ended. A member's delay puts it at any later moment.
+/// All at once, until the last has ended. A member that is a sequence opening with an Interval starts that much later.
 Tween Together(std::vector<Tween> members);
 
 /// A pause in a sequence.

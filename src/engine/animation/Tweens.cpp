@@ -65,11 +65,6 @@ ValueTween<float> TweenLocalY(Node& node, float to, Seconds duration)
     return TweenLocalAxis(node, 1, to, duration);
 }
 
-ValueTween<float> TweenLocalRotation(Node& node, float degrees, Seconds duration)
-{
-    return TweenProperty(node, &Node::LocalRotation, &Node::SetLocalRotation, degrees, duration);
-}
-
 ValueTween<Vector3> TweenScale(Node& node, Vector3 to, Seconds duration)
 {
     return TweenProperty(node, &Node::LocalScale, &Node::SetLocalScale, to, duration);
@@ -99,11 +94,6 @@ Tween PunchScale(Node& node, Vector3 amount, Seconds duration, int vibrations, f
 ValueTween<Color> TweenColor(Graphic& graphic, Color to, Seconds duration)
 {
     return TweenProperty(graphic, &Graphic::CurrentColor, &Graphic::SetColor, to, duration);
-}
-
-ValueTween<Color> TweenColor(SpriteRenderer& renderer, Color to, Seconds duration)
-{
-    return TweenProperty(renderer, &SpriteRenderer::CurrentColor, &SpriteRenderer::SetColor, to, duration);
 }
 
 ValueTween<float> TweenAlpha(Graphic& graphic, float to, Seconds duration)

@@ -16,7 +16,6 @@ ValueTween<Vector3> TweenPosition(Node& node, Vector3 to, Seconds duration);
 ValueTween<Vector3> TweenLocalPosition(Node& node, Vector3 to, Seconds duration);
 ValueTween<float> TweenLocalX(Node& node, float to, Seconds duration);
 ValueTween<float> TweenLocalY(Node& node, float to, Seconds duration);
-ValueTween<float> TweenLocalRotation(Node& node, float degrees, Seconds duration);
 ValueTween<Vector3> TweenScale(Node& node, Vector3 to, Seconds duration);
 ValueTween<Vector3> TweenScale(Node& node, float to, Seconds duration);
 
@@ -28,7 +27,6 @@ ValueTween<Vector2> TweenAnchoredPosition(RectTransform& rectangle, Vector2 to, 
 Tween PunchScale(Node& node, Vector3 amount, Seconds duration, int vibrations, float elasticity);
 
 ValueTween<Color> TweenColor(Graphic& graphic, Color to, Seconds duration);
-ValueTween<Color> TweenColor(SpriteRenderer& renderer, Color to, Seconds duration);
 ValueTween<float> TweenAlpha(Graphic& graphic, float to, Seconds duration);
 ValueTween<float> TweenAlpha(SpriteRenderer& renderer, float to, Seconds duration);
 ValueTween<float> TweenAlpha(CanvasGroup& group, float to, Seconds duration);

@@ -70,7 +70,6 @@ public:
     /// This frame's length in seconds. Before scaling it is above 0 and at most MaxFrameTime.
     float DeltaTime(TimeKind kind = TimeKind::Game) const;
 
-    float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale > 0 ? scale : 0; }
 
 private:

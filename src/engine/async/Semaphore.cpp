@@ -29,9 +29,4 @@ Task<Subscription> Semaphore::Enter(CancellationToken token)
     --state->FreePlaces;
     co_return Subscription::OnDispose([state] { ++state->FreePlaces; });
 }
-
-int Semaphore::FreePlaces() const
-{
-    return _state->FreePlaces;
-}
 }

@@ -14,8 +14,6 @@ public:
     /// loop, never inside the clean-up of the task that left.
     Task<Subscription> Enter(CancellationToken token = {});
 
-    int FreePlaces() const;
-
 private:
     struct State;
 

@@ -10,9 +10,6 @@ class Node;
 /// What is known of one pointer at one of its events. Positions are screen pixels, with y pointing up.
 struct PointerEventData
 {
-    /// Where the pointer is in the world, as seen by the camera or canvas through which it pressed or points.
-    Vector2 WorldPosition() const { return ScreenToWorld.Apply(Position); }
-
     /// Tells apart the pointers that are down together.
     int PointerId = 0;
     Vector2 Position;
@@ -30,7 +27,7 @@ struct PointerEventData
     /// The topmost node under the pointer: at the press for as long as that lasts, otherwise now. May be empty.
     Ref<Node> Target;
 
-    /// How Target is seen.
+    /// How Target is seen: from screen pixels to the world of the camera or canvas through which it was pressed.
     Affine ScreenToWorld;
 
     /// The press ends without the player's letting go: the game lost focus, or a drag took it over.

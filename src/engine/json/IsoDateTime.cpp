@@ -78,13 +78,6 @@ std::optional<IsoDateTime> IsoDateTime::Parse(std::string_view text)
     return std::nullopt;
 }
 
-IsoDateTime IsoDateTime::OfLocal(LocalTime time, const IClock& clock)
-{
-    // Not the offset in force at that instant, which differs for a time that a change of the clocks skips.
-    const auto offset = time.time_since_epoch() - clock.FromLocal(time).time_since_epoch();
-    return {floor<Ticks>(time), Zone::Local, round<minutes>(offset)};
-}
-
 IsoDateTime IsoDateTime::OfInstant(Instant instant, const IClock& clock)
 {
     const auto offset = round<minutes>(clock.UtcOffsetAt(instant));

@@ -26,10 +26,8 @@ struct IsoDateTime
     /// Absent for any other form, and for a day or time that does not exist. Years run from 1 to 9999.
     static std::optional<IsoDateTime> Parse(std::string_view text);
 
-    /// A time on the device's wall clock, with the offset that applies then.
-    static IsoDateTime OfLocal(LocalTime time, const IClock& clock);
-
-    /// The same for an instant, which stays itself in an hour that the clocks repeat.
+    /// An instant on the device's wall clock, with the offset that applies then. It stays itself in an hour that the
+    /// clocks repeat.
     static IsoDateTime OfInstant(Instant instant, const IClock& clock);
 
     /// On the device's wall clock; a time without a zone is taken as it is. Absent outside the years 1700 to 2199,

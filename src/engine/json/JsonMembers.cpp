@@ -33,11 +33,7 @@ Json JsonMembers::Write() const
 {
     Json::Members written;
     for (const Member& member : _members)
-    {
-        Json value = member.Address ? member.Write(member.Address) : member.Written;
-        if (member.Rule != Presence::UnlessNull || !value.IsNull())
-            written.emplace_back(member.Name, std::move(value));
-    }
+        written.emplace_back(member.Name, member.Address ? member.Write(member.Address) : member.Written);
     return Json{std::move(written)};
 }
 

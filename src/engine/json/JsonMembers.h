@@ -33,13 +33,6 @@ public:
         return Add(name, member, Presence::Required);
     }
 
-    /// Left out of the text while it is null.
-    template <class T>
-    JsonMembers& AddUnlessNull(std::string_view name, T& member)
-    {
-        return Add(name, member, Presence::UnlessNull);
-    }
-
     /// Never read back, so it may be a computed value.
     template <class T>
     JsonMembers& AddWriteOnly(std::string_view name, const T& value)
@@ -55,8 +48,7 @@ private:
     enum class Presence
     {
         Optional,
-        Required,
-        UnlessNull
+        Required
     };
 
     struct Member

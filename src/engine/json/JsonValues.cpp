@@ -1,23 +1,16 @@
 #include "engine/json/JsonValues.h"
 
+#include "engine/base/TextNumbers.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Vasker::Engine
 {
 namespace
 {
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional{number} : std::nullopt;
-}
-
 /// Also one that is written as 3.0, while a double still holds it exactly.
 std::optional<std::int64_t> WholeNumber(const Json& json)
 {

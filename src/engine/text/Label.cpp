@@ -22,12 +22,6 @@ void Label::SetText(std::string_view text)
     OnTextChanged();
 }
 
-void Label::SetFont(const Ref<Font>& font)
-{
-    _font = font;
-    OnTextChanged();
-}
-
 void Label::SetRichText(bool isRichText)
 {
     if (std::exchange(_isRichText, isRichText) != isRichText)

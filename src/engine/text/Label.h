@@ -26,8 +26,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
 
-    /// A label that was not read from a template shows nothing until it is given one.
-    void SetFont(const Ref<Font>& font);
     void SetRichText(bool isRichText);
     void SetWrap(bool wraps);
     void SetAlignment(TextAlignment horizontal, VerticalTextAlignment vertical);

@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include <charconv>
+#include "engine/base/TextNumbers.h"
 
 namespace Vasker::Engine
 {
@@ -18,11 +18,8 @@ std::optional<std::string_view> Between(std::string_view prefix, std::string_vie
 
 std::optional<float> ParseFontSize(std::string_view text)
 {
-    float size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    const bool isValid =
-        error == std::errc{} && end == text.data() + text.size() && size > 0 && size <= LargestFontSize;
-    return isValid ? std::optional{size} : std::nullopt;
+    const std::optional<float> size = ParseNumber<float>(text);
+    return size && *size > 0 && *size <= LargestFontSize ? size : std::nullopt;
 }
 
 std::optional<std::string_view> ParseSpriteName(std::string_view tag)

@@ -51,18 +51,6 @@ void Image::SetSprite(Ref<Sprite> sprite)
     OnFieldsChanged();
 }
 
-void Image::SetSliced(bool isSliced)
-{
-    _isSliced = isSliced;
-    OnFieldsChanged();
-}
-
-void Image::SetPreserveAspect(bool preservesAspect)
-{
-    _preservesAspect = preservesAspect;
-    MarkMeshDirty();
-}
-
 void Image::SetNativeSize()
 {
     if (!_sprite)

@@ -12,14 +12,6 @@ public:
     const Ref<Sprite>& CurrentSprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite);
 
-    /// Whether the sprite's border keeps its size and only the middle stretches.
-    bool IsSliced() const { return _isSliced; }
-    void SetSliced(bool isSliced);
-
-    /// Whether an unsliced sprite keeps its shape, as large as fits, on the side where the pivot is.
-    bool PreservesAspect() const { return _preservesAspect; }
-    void SetPreserveAspect(bool preservesAspect);
-
     /// The sprite's design size; 0 without one.
     Vector2 NativeSize() const { return _sprite ? _sprite->Size() : Vector2{}; }
 
@@ -41,7 +33,9 @@ private:
     void AddSlices(Mesh& mesh) const;
 
     Ref<Sprite> _sprite;
+    /// The sprite's border keeps its size and only the middle stretches.
     bool _isSliced = false;
+    /// An unsliced sprite keeps its shape, as large as fits, on the side where the pivot is.
     bool _preservesAspect = false;
 };
 }

@@ -144,16 +144,5 @@ TEST(TextSpriteAssetsTest, OnlyTheCoinHasAGreyedIcon)
     EXPECT_EQ(TextSpriteAssets::DisabledIconFor(TextSpriteAssets::CoinIcon), TextSpriteAssets::CoinIconDisabled);
     EXPECT_EQ(TextSpriteAssets::DisabledIconFor(TextSpriteAssets::AdIcon), "");
 }
-
-TEST_F(AmountableRewardsViewTest, AnAlignedIconHasItsSpritesPivotOnItsAnchor)
-{
-    const auto texture = std::make_shared<Texture>(Vector2Int{1}, PixelFormat::Rgba);
-    AddAsset(std::make_unique<Sprite>("jug", texture, SpriteLayout{.Size = {40, 80}, .Pivot = {0.25f, 0}}));
-    Image& icon = *Build(R"(<Node size="40 80" position="7 9"><Image sprite="jug"/></Node>)")->GetComponent<Image>();
-
-    AmountableRewardsView::AlignIcon(icon);
-
-    EXPECT_EQ(icon.Rectangle().WorldPointAt({0, 0}), Vector2(-10, 0));
-}
 }
 }

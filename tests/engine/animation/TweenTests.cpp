@@ -56,7 +56,7 @@ TEST(Eases, FollowTheirCurvesAndEndExactly)
 
 TEST_F(Tweening, TakesItsStartValueAfterTheDelayAndEndsExactlyOnTime)
 {
-    Noted(Slide(0.1f, 1s).WithDelay(0.5s)).AddTo(Scope);
+    Noted(Sequence(Interval(0.5s), Slide(0.1f, 1s))).AddTo(Scope);
     RunFor(0.25s);
     Box->SetLocalPosition(Vector2{1000.1f, 7});
     RunFor(0.75s);
@@ -163,7 +163,8 @@ TEST_F(Tweening, AYoyoSequenceRetracesNestedMembersThatShareAValue)
 TEST_F(Tweening, ALongFrameRunsEveryCallbackInOrderWithTheValuesOfItsMoment)
 {
     const auto noteX = [this] { Events.push_back(std::to_string(std::lround(X()))); };
-    Noted(Sequence(Together(Slide(10, 0.1s).OnComplete(noteX), Callback(noteX).WithDelay(0.05s)), Callback(Note("end")))
+    Noted(Sequence(Together(Slide(10, 0.1s).OnComplete(noteX), Sequence(Interval(0.05s), Callback(noteX))),
+                   Callback(Note("end")))
               .WithLoops(2))
         .AddTo(Scope);
     RunLongFrame();

@@ -199,7 +199,8 @@ TEST_F(TaskTest, ASemaphoreServesInOrderHoweverItsGuestsLeave)
     RunFrames(10);
 
     EXPECT_EQ(Story, "a+a-c+c.c-late+late.late-");
-    EXPECT_EQ(gate.FreePlaces(), 1);
+    Guest(gate, "next").AddTo(Scope);
+    EXPECT_EQ(Story, "a+a-c+c.c-late+late.late-next+");
 }
 }
 }

@@ -116,7 +116,7 @@ TEST_F(PointerEventsTest, ColliderGetsItsClickAfterALongMove)
     EXPECT_EQ(Heard(), "Field.click");
     EXPECT_EQ(Events["click"].PressPosition, ScreenCentre);
     EXPECT_EQ(Events["click"].Position, Vector2(270, 720));
-    EXPECT_NEAR(Events["click"].WorldPosition().y, 2.5f, 1e-4f);
+    EXPECT_NEAR(Events["click"].ScreenToWorld.Apply(Events["click"].Position).y, 2.5f, 1e-4f);
 }
 
 TEST_F(PointerEventsTest, DragTakesOverBeyondTheThreshold)

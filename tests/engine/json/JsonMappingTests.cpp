@@ -67,7 +67,6 @@ struct Save
             .Add("Toggles", Toggles)
             .Add("Name", Name)
             .Add("Shown", Shown)
-            .AddUnlessNull("Note", Note)
             .Add("Zoom", Zoom)
             .Add("Changed", Changed);
     }
@@ -78,7 +77,6 @@ struct Save
     std::map<Booster, bool> Toggles;
     std::string Name = "Alice";
     std::optional<std::string> Shown;
-    std::optional<std::string> Note;
     float Zoom = 1;
     Subject<int> Changed;
 };
@@ -104,8 +102,7 @@ TEST(JsonMappingTest, ReadsEveryKindOfMemberAndWritesTheSameText)
     EXPECT_EQ(ToJson(save).Text(), FullSave);
 
     const Subscription listening = save->Changed.AsObservable().Subscribe([] {});
-    save->Note = "kept";
-    EXPECT_THAT(ToJson(save).Text(), testing::EndsWith(R"("Note":"kept","Zoom":0.3,"Changed":{"HasObservers":true}})"));
+    EXPECT_THAT(ToJson(save).Text(), testing::EndsWith(R"("Zoom":0.3,"Changed":{"HasObservers":true}})"));
     EXPECT_NE(ToJson<Item>(*save->Current->Items.at(0)).Find("IsProduced"), nullptr);
 }
 

@@ -71,7 +71,7 @@ TEST(IsoDateTimeTest, ConvertsToAndFromTheDevicesWallClock)
     const LocalTime midnight = local_days{2031y / May / 17};
     const auto local = [&clock](const char* text) { return IsoDateTime::Parse(text).value().ToLocal(clock); };
 
-    EXPECT_EQ(IsoDateTime::OfLocal(midnight, clock).Text(), "2031-05-17T00:00:00+01:00");
+    EXPECT_EQ(IsoDateTime::OfInstant(clock.FromLocal(midnight), clock).Text(), "2031-05-17T00:00:00+01:00");
     EXPECT_EQ(local("2031-05-17T00:00:00+03:00"), midnight - 2h);
     EXPECT_EQ(local("2031-05-17T00:00:00Z"), midnight + 1h);
     EXPECT_EQ(local("2031-05-17T00:00:00"), midnight);

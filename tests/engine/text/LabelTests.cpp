@@ -144,9 +144,6 @@ TEST_F(LabelTest, WithoutAFontItIsEmpty)
     ReleaseAsset(Font::Kind, "Default");
     EXPECT_TRUE(label->CurrentMesh().Quads().empty());
     EXPECT_EQ(label->PreferredWidth(), 0);
-
-    label->SetFont(AddAsset(MakeTestFont()));
-    EXPECT_EQ(label->CurrentMesh().Quads().size(), 5u);
 }
 }
 }
