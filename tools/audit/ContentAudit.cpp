@@ -85,12 +85,6 @@ private:
     std::map<std::string, File> _files;
 };
 
-std::string Fingerprint(const fs::path& file)
-{
-    return fmt::format("{} {} {}", file.string(), fs::file_size(file),
-                       fs::last_write_time(file).time_since_epoch().count());
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -317,7 +311,7 @@ AuditReport AuditContent(const AuditOptions& options)
     const auto keyOf = [&](std::size_t episode) {
         std::set<std::size_t> inputs = scene;
         Collect(index, episode, inputs);
-        std::string all = Fingerprint("/proc/self/exe");
+        std::string all = Pack::Fingerprint("/proc/self/exe");
         for (const std::size_t input : inputs)
             all += fmt::format("\n{} {}", index.Assets[input].Name, fingerprints[input]);
         return Engine::Sha256(all);

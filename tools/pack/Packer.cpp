@@ -22,13 +22,6 @@ constexpr std::string_view StylesheetName = "style.css";
 /// Needed before there is a catalogue, so the build copies it as it is.
 constexpr std::string_view SettingsName = "settings.json";
 
-/// Changes whenever the file is written.
-std::string Fingerprint(const fs::path& file)
-{
-    return fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
-                       fs::last_write_time(file).time_since_epoch().count());
-}
-
 /// Stands for the state in which a run leaves things. This program counts too, because it holds the components that
 /// the templates are checked against.
 std::string StampOf(const std::vector<SourceFile>& files, const PackOptions& options)
@@ -115,6 +108,12 @@ void Publish(const PackedContent& content, const PackOptions& options)
     for (const fs::path& folder : {options.Output, options.RemoteOutput})
         RemoveOthers(folder, BundleRecord::Extension, current);
 }
+}
+
+std::string Fingerprint(const fs::path& file)
+{
+    return fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
+                       fs::last_write_time(file).time_since_epoch().count());
 }
 
 PackOptions::PackOptions(const fs::path& sources, const fs::path& output)

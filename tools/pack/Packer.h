@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vasker::Engine
@@ -14,6 +15,9 @@ namespace Vasker::Pack
 {
 /// In the work folder: a line with a hash of each asset, in the catalogue's order, for whoever checks the content.
 constexpr std::string_view FingerprintsName = "fingerprints";
+
+/// A line that changes whenever the file is written.
+std::string Fingerprint(const std::filesystem::path& file);
 
 struct PackOptions
 {

@@ -96,8 +96,14 @@ void EpisodeModel::OnProduced(const std::shared_ptr<ProducerModel>& producer, co
 
 void EpisodeModel::CheckIfAllFound()
 {
-    if (std::ranges::all_of(_progresses.Entries(), [](const auto& entry) { return entry.second.IsCompleted(); }))
+    if (IsSolved(*this))
         Publish(MessageEpisodeSolved{shared_from_this()});
+}
+
+bool IsSolved(const IEpisodeModel& episode)
+{
+    return std::ranges::all_of(episode.Progresses().Entries(),
+                               [](const auto& entry) { return entry.second.IsCompleted(); });
 }
 
 SharedEpisodeModel EpisodeModelFactory::Create(const IEpisodeConfig& config, SharedEpisodeSettings settings) const

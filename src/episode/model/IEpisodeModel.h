@@ -41,4 +41,7 @@ public:
 };
 
 using SharedEpisodeModel = std::shared_ptr<IEpisodeModel>;
+
+/// Whether every goal of it is complete.
+bool IsSolved(const IEpisodeModel& episode);
 }

@@ -6,15 +6,6 @@
 
 namespace Vasker::Episode
 {
-namespace
-{
-bool IsSolved(const IEpisodeModel& episodeModel)
-{
-    return std::ranges::all_of(episodeModel.Progresses().Entries(),
-                               [](const auto& entry) { return entry.second.IsCompleted(); });
-}
-}
-
 EpisodeStartAllFeaturesLauncher::EpisodeStartAllFeaturesLauncher(IMessageBrokerService& broker,
                                                                  std::vector<IEpisodeStartFeatureLauncher*> features)
     : MessageReceiver{broker}, _features{std::move(features)}

@@ -17,11 +17,6 @@ int FoundItemsIn(const IEpisodeModel& episodeModel)
     return found;
 }
 
-bool IsSolved(const IEpisodeModel& episodeModel)
-{
-    return std::ranges::all_of(episodeModel.Progresses().Entries(),
-                               [](const auto& entry) { return entry.second.IsCompleted(); });
-}
 }
 
 TutorialGamePlayLauncher::TutorialGamePlayLauncher(IMessageBrokerService& broker, const AllTutorialsInGame& tutorials,
