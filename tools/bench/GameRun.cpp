@@ -114,14 +114,14 @@ struct Growth
     int Episodes = 0;
 };
 
-/// Loads `count` episodes, each of them in turn and over again, going back to the lobby after each. Counts the growth
-/// of resident memory from the end of the first round through all of them when there are two rounds or more, since the
-/// first sight of each may fill caches for good, and otherwise from the first episode.
+/// Loads `count` episodes, each of them in turn and over again, going back to the lobby after each. With two rounds or
+/// more, the growth of resident memory is counted from the end of the first round through all of them, since the first
+/// sight of each may fill caches for good, to the end of the last whole round, so that both ends have just left the
+/// same episode. With fewer it is counted from the first episode to the last.
 Growth LoadAndLeave(Playtest::Player& player, int count)
 {
     const std::vector<SharedEpisodeSettings> episodes = AllEpisodes(player);
-    const int first = count >= 2 * std::ssize(episodes) ? static_cast<int>(episodes.size()) - 1 : 0;
-    double firstMb = 0;
+    std::vector<double> residentMb;
     for (int round = 0; round < count; ++round)
     {
         player.Service<ILobbyLauncher>().EnterLobby({});
@@ -129,10 +129,15 @@ Growth LoadAndLeave(Playtest::Player& player, int count)
         const SharedEpisodeSettings& episode = episodes[round % episodes.size()];
         player.Service<IGameStateMachine>().Enter<GameScenePreloadState>(GameScenePayload{episode});
         player.WaitFor("the episode", [&] { return IsSettled(player, SceneNames::Game); });
-        if (round == first)
-            firstMb = ResidentMb();
+        residentMb.push_back(ResidentMb());
     }
-    return count > 0 ? Growth{ResidentMb() - firstMb, count - 1 - first} : Growth{};
+    if (residentMb.empty())
+        return {};
+
+    const auto rounds = std::ssize(episodes);
+    const auto first = count >= 2 * rounds ? rounds - 1 : 0;
+    const auto last = count >= 2 * rounds ? first + (count - 1 - first) / rounds * rounds : count - 1;
+    return {residentMb[last] - residentMb[first], static_cast<int>(last - first)};
 }
 
 /// To all four sides and back, from the closest zoom to the farthest.
