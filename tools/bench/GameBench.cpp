@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Vasker::Bench
 {
@@ -26,8 +28,8 @@ using Figures = OrderedMap<std::string, double>;
 /// The first start of a run also pays for the disk's cache, so the median of these counts.
 constexpr int BareStarts = 3;
 
-/// What it prints. `argument` may be null.
-std::string OutputOf(const std::filesystem::path& program, const char* argument)
+/// What it prints.
+std::string OutputOf(const std::filesystem::path& program, const std::vector<std::string>& arguments)
 {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
@@ -37,8 +39,11 @@ std::string OutputOf(const std::filesystem::path& program, const char* argument)
     posix_spawn_file_actions_adddup2(&redirection, ends[1], STDOUT_FILENO);
 
     pid_t child = 0;
-    const char* const arguments[] = {program.c_str(), argument, nullptr};
-    int status = posix_spawn(&child, program.c_str(), &redirection, nullptr, const_cast<char**>(arguments), environ);
+    std::vector<char*> line{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        line.push_back(const_cast<char*>(argument.c_str()));
+    line.push_back(nullptr);
+    int status = posix_spawn(&child, program.c_str(), &redirection, nullptr, line.data(), environ);
     posix_spawn_file_actions_destroy(&redirection);
     close(ends[1]);
 
@@ -53,17 +58,17 @@ std::string OutputOf(const std::filesystem::path& program, const char* argument)
 }
 
 /// The figures that it prints, with "startMs" in place of the time of its first frame.
-Figures Measure(const std::filesystem::path& program, const char* argument = nullptr)
+Figures Measure(const std::filesystem::path& program, const std::vector<std::string>& arguments = {})
 {
     const double startedAt = NowMs();
-    auto figures = FromJson<Figures>(Json::Parse(OutputOf(program, argument)));
+    auto figures = FromJson<Figures>(Json::Parse(OutputOf(program, arguments)));
     figures["startMs"] = figures.at("firstFrameAt") - startedAt;
     figures.erase("firstFrameAt");
     return figures;
 }
 }
 
-Json RunGameBench()
+Json RunGameBench(int episodes)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
@@ -74,7 +79,7 @@ Json RunGameBench()
         bare.push_back(Measure(self.parent_path() / "bench-bare-window"));
     std::ranges::sort(bare, {}, [](const Figures& figures) { return figures.at("startMs"); });
 
-    Figures figures = Measure(self, GameRunCommand);
+    Figures figures = Measure(self, {GameRunCommand, std::to_string(episodes)});
     figures["bareStartMs"] = bare[BareStarts / 2].at("startMs");
     figures["barePeakMb"] = bare[BareStarts / 2].at("peakMb");
     for (auto& [name, value] : figures)

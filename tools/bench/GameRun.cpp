@@ -15,6 +15,7 @@
 #include "playtest/Searcher.h"
 #include "shell/application/Application.h"
 #include "shell/scenes/Launchers.h"
+#include "shell/states/GameSceneStates.h"
 
 #include <numeric>
 
@@ -36,6 +37,22 @@ double Percentile(Frames frames, Figure FrameMeter::Frame::* figure, std::size_t
     return static_cast<double>(frames[(frames.size() - 1) * percent / 100].*figure);
 }
 
+/// Every narrative episode of every chapter.
+std::vector<SharedEpisodeSettings> AllEpisodes(const Playtest::Player& player)
+{
+    std::vector<SharedEpisodeSettings> episodes;
+    for (const SheetRow<ISeasonData>& season : player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
+    {
+        const int count = player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(season->ID());
+        for (int number = 1; number <= count; ++number)
+            episodes.push_back(
+                player.Service<IEpisodeSettingsFactory>().Create(GameModeType::Classic, season->ID(), number));
+    }
+    if (episodes.empty())
+        throw std::runtime_error{"The content has no episode"};
+    return episodes;
+}
+
 /// The one with the largest template.
 SharedEpisodeSettings FullestEpisode(const Playtest::Player& player)
 {
@@ -43,21 +60,15 @@ SharedEpisodeSettings FullestEpisode(const Playtest::Player& player)
     const CatalogueIndex index = CatalogueIndex::Parse(Files::Read(file).value());
 
     std::map<std::size_t, SharedEpisodeSettings> bySize;
-    for (const SheetRow<ISeasonData>& season : player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
+    for (const SharedEpisodeSettings& episode : AllEpisodes(player))
     {
-        for (int number = player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(season->ID()); number > 0;
-             --number)
-        {
-            const auto episode =
-                player.Service<IEpisodeSettingsFactory>().Create(GameModeType::Classic, season->ID(), number);
-            const std::string address = player.Service<IEpisodeAddressProvider>().FullAddress(*episode);
-            if (const auto asset = std::ranges::find(index.Assets, address, &AssetRecord::Address);
-                asset != index.Assets.end())
-                bySize[asset->Member.Size] = episode;
-        }
+        const std::string address = player.Service<IEpisodeAddressProvider>().FullAddress(*episode);
+        if (const auto asset = std::ranges::find(index.Assets, address, &AssetRecord::Address);
+            asset != index.Assets.end())
+            bySize[asset->Member.Size] = episode;
     }
     if (bySize.empty())
-        throw std::runtime_error{"The content has no episode"};
+        throw std::runtime_error{"No episode has a template"};
     return bySize.rbegin()->second;
 }
 
@@ -91,6 +102,44 @@ void SkipDialogue(Playtest::Player& player)
     player.Wait(0.5s);
 }
 
+bool IsSettled(const Playtest::Player& player, std::string_view scene)
+{
+    return player.SceneName() == scene && !player.Service<SceneTransition>().IsUnderWay();
+}
+
+struct Growth
+{
+    double Mb = 0;
+    /// Loaded after the one that it is counted from.
+    int Episodes = 0;
+};
+
+/// Loads `count` episodes, each of them in turn and over again, going back to the lobby after each. With two rounds or
+/// more, the growth of resident memory is counted from the end of the first round through all of them, since the first
+/// sight of each may fill caches for good, to the end of the last whole round, so that both ends have just left the
+/// same episode. With fewer it is counted from the first episode to the last.
+Growth LoadAndLeave(Playtest::Player& player, int count)
+{
+    const std::vector<SharedEpisodeSettings> episodes = AllEpisodes(player);
+    std::vector<double> residentMb;
+    for (int round = 0; round < count; ++round)
+    {
+        player.Service<ILobbyLauncher>().EnterLobby({});
+        player.WaitFor("the lobby", [&] { return IsSettled(player, SceneNames::Lobby); });
+        const SharedEpisodeSettings& episode = episodes[round % episodes.size()];
+        player.Service<IGameStateMachine>().Enter<GameScenePreloadState>(GameScenePayload{episode});
+        player.WaitFor("the episode", [&] { return IsSettled(player, SceneNames::Game); });
+        residentMb.push_back(ResidentMb());
+    }
+    if (residentMb.empty())
+        return {};
+
+    const auto rounds = std::ssize(episodes);
+    const auto first = count >= 2 * rounds ? rounds - 1 : 0;
+    const auto last = count >= 2 * rounds ? first + (count - 1 - first) / rounds * rounds : count - 1;
+    return {residentMb[last] - residentMb[first], static_cast<int>(last - first)};
+}
+
 /// To all four sides and back, from the closest zoom to the farthest.
 void Roam(Playtest::Player& player)
 {
@@ -107,7 +156,7 @@ void Roam(Playtest::Player& player)
 }
 }
 
-Json RunGame()
+Json RunGame(int episodes)
 {
     const TemporaryFolder save;
     BenchDevice device{save.Path()};
@@ -116,9 +165,7 @@ Json RunGame()
     device.OnFrameBegun = [&meter] { meter.BeginFrame(); };
     Playtest::Player player{game.Runtime(), device.Input(), Playtest::PointerKind::Mouse};
 
-    player.WaitFor("the lobby", [&] {
-        return player.SceneName() == SceneNames::Lobby && !player.Service<SceneTransition>().IsUnderWay();
-    });
+    player.WaitFor("the lobby", [&] { return IsSettled(player, SceneNames::Lobby); });
     const double firstFrameAt = NowMs();
     Playtest::Pupil{player}.SkipLessons();
     SkipDialogue(player);
@@ -138,6 +185,8 @@ Json RunGame()
         }
     });
     all.insert(all.end(), roaming.begin(), roaming.end());
+    const double peakMb = PeakMb();
+    const Growth growth = LoadAndLeave(player, episodes);
 
     const auto allocationsIn = [](const Frames& frames) {
         return std::transform_reduce(frames.begin(), frames.end(), 0.0, std::plus{},
@@ -153,7 +202,9 @@ Json RunGame()
         {"allocationsPerFrame", Json{allocations / static_cast<double>(lobby.size() + idle.size() + roaming.size())}},
         {"lobbyMedianMs", Json{Percentile(lobby, &Frame::Ms, 50)}},
         {"episodeLoadMs", Json{launchMs - FixedWaitsMs}},
-        {"peakMb", Json{PeakMb()}},
+        {"peakMb", Json{peakMb}},
+        {"growthMb", Json{growth.Mb}},
+        {"growthEpisodes", Json{static_cast<double>(growth.Episodes)}},
         {"firstFrameAt", Json{firstFrameAt}}}};
 }
 }

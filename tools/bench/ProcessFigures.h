@@ -1,8 +1,10 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace Vasker::Bench
 {
@@ -18,5 +20,14 @@ inline double PeakMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The memory that this process has resident now.
+inline double ResidentMb()
+{
+    std::ifstream statistics{"/proc/self/statm"};
+    double pages = 0;
+    statistics >> pages >> pages;
+    return pages * static_cast<double>(getpagesize()) / (1 << 20);
 }
 }
