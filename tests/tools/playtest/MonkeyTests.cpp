@@ -97,6 +97,11 @@ TEST_F(MonkeyTest, OneSeedGivesOneRunThroughRestarts)
     const auto first = run(3);
     EXPECT_EQ(run(3), first);
     EXPECT_GT(std::get<1>(first), 0);
+    const std::optional<SavedState>& saved = std::get<2>(first);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_THAT(saved->Balances, testing::Contains(testing::Key("Coin")));
+    EXPECT_THAT(saved->Chapters, testing::Contains(testing::Key("market")));
+    EXPECT_THAT(saved->OneTimeEvents, testing::Not(testing::IsEmpty()));
     EXPECT_NE(std::get<0>(run(4)), std::get<0>(first));
 }
 
