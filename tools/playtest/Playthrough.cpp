@@ -127,9 +127,11 @@ bool Playthrough::PressOnInWindow()
     const Ref<BaseWindow> window = _player.Service<IWindowsService>().TopmostWindow();
     if (!window)
         return false;
-    // Their buttons keep them open, so a shop or settings that were left open are closed as a player would close them.
+    // Their buttons keep them open, so a shop or settings that were left open are closed as a player would close them,
+    // once whatever was bought there has been given.
     if (window.As<WindowShop>() || window.As<WindowSettings>())
     {
+        Shopper{_player}.WaitUntilServed();
         LookAtWindowAndGoBack(window->HostObject().Name());
         return true;
     }
