@@ -16,7 +16,6 @@ namespace Vasker::Playtest
 {
 namespace
 {
-/// Out of every 1000 gestures.
 enum Gesture
 {
     TapTarget,
@@ -32,6 +31,7 @@ enum Gesture
     Pause,
     StartAgain,
 };
+/// How many of every 1000 gestures are of each kind.
 constexpr int MouseWeights[] = {380, 80, 100, 60, 30, 60, 0, 50, 20, 20, 175, 5};
 constexpr int TouchWeights[] = {380, 80, 90, 60, 30, 50, 30, 40, 20, 20, 175, 5};
 
