@@ -40,6 +40,13 @@ public:
         return SceneContainers::Of(_engine.Scenes().Active()).Resolve<T>();
     }
 
+    /// Null where the active scene has none, as before the game has started.
+    template <class T>
+    T* TryService() const
+    {
+        return SceneContainers::Of(_engine.Scenes().Active()).TryResolve<T>();
+    }
+
     /// The active components of that class, in both scenes.
     template <class T>
     std::vector<Ref<T>> FindAll() const

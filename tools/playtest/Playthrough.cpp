@@ -20,7 +20,10 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/SceneTransition.h"
 #include "tutorials/service/TutorialMessages.h"
+#include "windows/root/TouchLocker.h"
 #include "windows/settings/ButtonSettings.h"
+#include "windows/settings/WindowSettings.h"
+#include "windows/shop/WindowShop.h"
 #include "windows/stack/IWindowsService.h"
 
 #include <filesystem>
@@ -55,16 +58,24 @@ void Playthrough::Run()
     const int errorsBefore = Log::ErrorCount();
     const bool wasNewSave =
         !_player.Service<IOneTimeEventsProvider>().IsCompleted(OneTimeEventID(TutorialType::EpisodeLaunch));
-    for (int steps = 0; !_isDone; ++steps)
-    {
-        if (steps == MostSteps)
-            throw Stuck{"The game goes round in circles"};
-        _player.WaitFor("something to do", [this] { return Step(); });
-    }
+    PlayUntil(MostSteps, [] { return false; });
     CheckCollections();
     CheckLessons(wasNewSave);
     if (Log::ErrorCount() > errorsBefore)
         throw std::runtime_error{fmt::format("{} errors were logged", Log::ErrorCount() - errorsBefore)};
+}
+
+bool Playthrough::PlayUntil(int mostSteps, const std::function<bool()>& hasGotThere)
+{
+    for (int steps = 0; !_isDone; ++steps)
+    {
+        if (hasGotThere())
+            return false;
+        if (steps == mostSteps)
+            throw Stuck{"The game goes round in circles"};
+        _player.WaitFor("something to do", [this] { return Step(); });
+    }
+    return true;
 }
 
 bool Playthrough::Step()
@@ -116,6 +127,14 @@ bool Playthrough::PressOnInWindow()
     const Ref<BaseWindow> window = _player.Service<IWindowsService>().TopmostWindow();
     if (!window)
         return false;
+    // Their buttons keep them open, so a shop or settings that were left open are closed as a player would close them,
+    // once whatever was bought there has been given.
+    if (window.As<WindowShop>() || window.As<WindowSettings>())
+    {
+        Shopper{_player}.WaitUntilServed();
+        LookAtWindowAndGoBack(window->HostObject().Name());
+        return true;
+    }
     for (const Ref<Button>& button : window->HostObject().GetComponentsInChildren<Button>())
     {
         if (!_player.CanPress(button->HostObject()))
@@ -281,7 +300,10 @@ bool Playthrough::TryANewBooster()
 void Playthrough::LookAtWindowAndGoBack(const std::string& name)
 {
     const IWindowsService& windows = _player.Service<IWindowsService>();
-    _player.WaitFor("the window " + name, [&] { return windows.TopmostWindow() && !windows.IsWindowOpening(); });
+    // Back does nothing while touch is locked.
+    _player.WaitFor("the window " + name, [&] {
+        return windows.TopmostWindow() && !windows.IsWindowOpening() && !_player.Service<ITouchLocker>().IsLocked();
+    });
     Shoot(name);
     _player.PressBack();
     _player.WaitFor("the window " + name + " to close", [&] { return windows.AllClosedAndNotOpening(); });

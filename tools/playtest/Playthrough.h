@@ -19,6 +19,9 @@ public:
     /// Throws Stuck, or says how many errors were logged.
     void Run();
 
+    /// Step by step until `hasGotThere` holds, and true if first all was played. Throws Stuck after `mostSteps`.
+    bool PlayUntil(int mostSteps, const std::function<bool()>& hasGotThere);
+
 private:
     // Each deals with one thing that may be on the screen, and is false when that is not there.
     bool PassSplash();

@@ -20,6 +20,12 @@ void CameraMoveAndZoomLocker::RemoveReason(const ICameraLockingReason& reason)
         UpdateState();
 }
 
+bool CameraMoveAndZoomLocker::IsLocked() const
+{
+    return std::ranges::any_of(_reasons,
+                               [](const auto& held) { return held.second.LocksMove() || held.second.LocksZoom(); });
+}
+
 void CameraMoveAndZoomLocker::UpdateState()
 {
     const bool isMoveLocked = std::ranges::any_of(_reasons, [](const auto& held) { return held.second.LocksMove(); });

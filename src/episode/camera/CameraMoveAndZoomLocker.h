@@ -54,6 +54,9 @@ public:
     /// A reason that is added twice counts once.
     virtual void AddLockReason(const ICameraLockingReason& reason) = 0;
     virtual void RemoveReason(const ICameraLockingReason& reason) = 0;
+
+    /// Whether any reason keeps the player from panning or zooming now.
+    virtual bool IsLocked() const = 0;
 };
 
 class CameraMoveAndZoomLocker final : public ICameraMoveAndZoomLocker
@@ -63,6 +66,7 @@ public:
 
     void AddLockReason(const ICameraLockingReason& reason) override;
     void RemoveReason(const ICameraLockingReason& reason) override;
+    bool IsLocked() const override;
 
 private:
     void UpdateState();
