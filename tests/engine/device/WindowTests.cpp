@@ -1,4 +1,3 @@
-#include "ChildProcess.h"
 #include "engine/Engine.h"
 #include "engine/device/sdl/SdlDevice.h"
 #include "engine/device/storage/TemporaryFolder.h"
@@ -7,11 +6,13 @@
 #include "engine/ui/Button.h"
 #include "support/Eventually.h"
 #include "support/PixelTest.h"
+#include "support/VirtualScreen.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <ctime>
 
 namespace Vasker::Engine
 {
@@ -21,15 +22,47 @@ using testing::ElementsAre;
 
 constexpr const char* Title = "Window under test";
 
-/// Hides the desktop of whoever runs the tests.
-void LeaveTheDesktop()
+/// The real device, counting the frames that reach its screen.
+class CountingDevice final : public IDevice, private IDisplay
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-        unsetenv(variable);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Otherwise libdbus tries to launch a bus for the new display, and leaks in doing so.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-}
+public:
+    explicit CountingDevice(SdlDevice& device) : _device{device} {}
+
+    int Presented() const { return _presented; }
+
+    PlatformKind Platform() const override { return _device.Platform(); }
+    IClock& Clock() override { return _device.Clock(); }
+    IDisplay& Display() override { return *this; }
+    ISpeaker& Speaker() override { return _device.Speaker(); }
+    IInputSource& Input() override { return _device.Input(); }
+    IHttp& Http() override { return _device.Http(); }
+    IPreferences& Preferences() override { return _device.Preferences(); }
+    INotifications& Notifications() override { return _device.Notifications(); }
+    IAnalytics& Analytics() override { return _device.Analytics(); }
+    IRewardedVideo& RewardedVideo() override { return _device.RewardedVideo(); }
+    ILinks& Links() override { return _device.Links(); }
+    char DecimalSeparator() const override { return _device.DecimalSeparator(); }
+    std::string DataFolderPath() const override { return _device.DataFolderPath(); }
+    void Poll() override { _device.Poll(); }
+    bool HasFocus() const override { return _device.HasFocus(); }
+    bool IsQuitRequested() const override { return _device.IsQuitRequested(); }
+    void Flush() override { _device.Flush(); }
+
+private:
+    Vector2Int Size() const override { return _device.Display().Size(); }
+    Rect SafeArea() const override { return _device.Display().SafeArea(); }
+    bool IsVisible() const override { return _device.Display().IsVisible(); }
+    Vector2Int BeginDrawing() override { return _device.Display().BeginDrawing(); }
+
+    void Present() override
+    {
+        ++_presented;
+        _device.Display().Present();
+    }
+
+    SdlDevice& _device;
+    int _presented = 0;
+};
 
 /// The real device on an X server of its own.
 class WindowTest : public testing::Test, private IAssetResolver
@@ -37,11 +70,9 @@ class WindowTest : public testing::Test, private IAssetResolver
 protected:
     void SetUp() override
     {
-        LeaveTheDesktop();
-        // The server names its display once it is ready.
-        setenv("DISPLAY", (":" + _server.ReadLine().value()).c_str(), 1);
         Device.emplace(SdlDeviceOptions{.Title = Title, .WindowSize = {270, 480}, .DataFolder = Folder.Path()});
-        TheEngine.emplace(*Device);
+        Counted.emplace(*Device);
+        TheEngine.emplace(*Counted);
     }
 
     Ref<Node> Build(std::string_view xml)
@@ -49,15 +80,7 @@ protected:
         return TheEngine->Scenes().Active().Instantiate(*ReadNodes(Markup::Parse(xml, "test.xml"), *this));
     }
 
-    /// Has xdotool find the window, as "%1", and do something.
-    static void Do(const std::string& actions)
-    {
-        std::vector<std::string> command{"xdotool", "search", "--sync", "--name", Title};
-        std::istringstream words{actions};
-        for (std::string word; words >> word;)
-            command.push_back(word);
-        ASSERT_TRUE(ChildProcess{command}.Succeeds()) << actions;
-    }
+    static void Do(const std::string& actions) { ASSERT_TRUE(VirtualScreen::Do(Title, actions)) << actions; }
 
     template <class Condition>
     bool RunUntil(Condition isMet)
@@ -85,11 +108,12 @@ protected:
 private:
     Ref<Asset> Find(AssetKind, std::string_view) override { return {}; }
 
-    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}};
+    VirtualScreen _screen;
 
 protected:
     TemporaryFolder Folder;
     std::optional<SdlDevice> Device;
+    std::optional<CountingDevice> Counted;
     std::optional<Engine> TheEngine;
 };
 
@@ -138,6 +162,52 @@ TEST_F(WindowTest, TakesClicksKeysResizingAndSignalsFromOutside)
     std::raise(SIGTERM);
     ASSERT_TRUE(RunUntil([&] { return TheEngine->IsQuitRequested(); }));
     EXPECT_THAT(Folder.Read("preferences.json"), testing::HasSubstr("saved"));
+}
+
+/// Both per second of real time. CPU time is that of the whole process, with GL's threads.
+struct Pace
+{
+    double FramesDrawn = 0;
+    double CpuSeconds = 0;
+};
+
+TEST_F(WindowTest, KeepsToSixtyFramesASecondWithoutSpinningAndDrawsNothingWhileHidden)
+{
+    Build(R"(<Node><Canvas/><Node anchor="0 0 1 1" inset="0"><Image color="#3a7bd5"/></Node></Node>)");
+    const auto measure = [&](Seconds duration) {
+        using std::chrono::steady_clock;
+        const auto cpuTime = [] {
+            timespec time{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+        };
+        const int drawnBefore = Counted->Presented();
+        const double cpuBefore = cpuTime();
+        const steady_clock::time_point start = steady_clock::now();
+        while (steady_clock::now() - start < duration)
+            TheEngine->RunFrame();
+        const double wall = Seconds{steady_clock::now() - start}.count();
+        return Pace{(Counted->Presented() - drawnBefore) / wall, (cpuTime() - cpuBefore) / wall};
+    };
+    measure(Seconds{0.5});
+
+    // Without a limit such a frame would come hundreds of times a second. A loaded machine may drop some.
+    const Pace shown = measure(Seconds{2});
+    EXPECT_THAT(shown.FramesDrawn, testing::AllOf(testing::Ge(20), testing::Le(61)));
+    EXPECT_LT(shown.CpuSeconds, 0.4);
+
+    Do("windowunmap --sync %1");
+    ASSERT_TRUE(RunUntil([&] { return !Device->Display().IsVisible(); }));
+    const Pace hidden = measure(Seconds{1});
+    EXPECT_EQ(hidden.FramesDrawn, 0);
+    EXPECT_LT(hidden.CpuSeconds, 0.2);
+
+    Do("windowmap --sync %1");
+    const int drawn = Counted->Presented();
+    ASSERT_TRUE(RunUntil([&] { return Device->Display().IsVisible(); }));
+    EXPECT_EQ(Counted->Presented(), drawn + 1) << "The frame that learns of it draws";
+    const Picture picture{TheEngine->Rendering().Capture()};
+    EXPECT_THAT(picture.At({135, 240}), IsColor("#3a7bd5"));
 }
 
 TEST(NoWindowTest, WithoutADisplayTheDeviceSaysSoInsteadOfRunningUnseen)

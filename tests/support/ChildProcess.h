@@ -13,7 +13,8 @@ class ChildProcess
 public:
     /// Runs `work` in a copy of this process.
     explicit ChildProcess(const std::function<void()>& work);
-    explicit ChildProcess(std::vector<std::string> command);
+    /// With a file, its standard error goes there instead of to the test's.
+    explicit ChildProcess(std::vector<std::string> command, const std::string& errorFile = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -13,8 +13,10 @@ namespace Vasker::Engine
 {
 namespace
 {
-void Execute(std::vector<std::string>& command)
+void Execute(std::vector<std::string>& command, const std::string& errorFile)
 {
+    if (!errorFile.empty())
+        dup2(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), STDERR_FILENO);
     std::vector<char*> words(command.size() + 1);
     for (std::size_t index = 0; index < command.size(); ++index)
         words[index] = command[index].data();
@@ -40,7 +42,10 @@ ChildProcess::ChildProcess(const std::function<void()>& work)
     _output = ends[0];
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> command) : ChildProcess{[&] { Execute(command); }} {}
+ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& errorFile)
+    : ChildProcess{[&] { Execute(command, errorFile); }}
+{
+}
 
 ChildProcess::~ChildProcess()
 {
