@@ -1,9 +1,10 @@
 #include "playtest/Arguments.h"
 
+#include "engine/base/TextNumbers.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -16,11 +17,10 @@ constexpr std::string_view Blanks = " \t";
 template <class T>
 T Parse(std::string_view word, std::string_view name, T least, T most)
 {
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !(value >= least && value <= most))
+    const std::optional<T> value = Engine::ParseNumber<T>(word);
+    if (!value || !(*value >= least && *value <= most))
         throw std::invalid_argument{fmt::format("expected {} from {} to {}, found \"{}\"", name, least, most, word)};
-    return value;
+    return *value;
 }
 }
 

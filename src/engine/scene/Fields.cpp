@@ -1,12 +1,11 @@
 #include "engine/scene/Fields.h"
 
+#include "engine/base/TextNumbers.h"
 #include "engine/base/TypeName.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace Vasker::Engine
 {
@@ -21,15 +20,7 @@ constexpr std::string_view Blanks = " \t\r\n";
 
 std::string_view Trim(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
-template <class Number>
-bool ParseWhole(std::string_view text, Number& value)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+    return Trimmed(text, Blanks);
 }
 
 template <int Count>
@@ -75,8 +66,10 @@ std::vector<float> ParseNumbers(std::string_view text, std::size_t fewest, std::
     for (std::string_view rest = Trim(text); !rest.empty();)
     {
         const std::string_view word = rest.substr(0, rest.find_first_of(Blanks));
-        if (!ParseWhole(word, numbers.emplace_back()))
+        const std::optional<float> number = ParseNumber<float>(word);
+        if (!number)
             ThrowExpected("a number", word);
+        numbers.push_back(*number);
         rest = Trim(rest.substr(word.size()));
     }
 
@@ -97,8 +90,10 @@ void ParseField(std::string_view text, bool& value)
 
 void ParseField(std::string_view text, int& value)
 {
-    if (!ParseWhole(Trim(text), value))
+    const std::optional<int> number = ParseNumber<int>(Trim(text));
+    if (!number)
         ThrowExpected("a whole number", text);
+    value = *number;
 }
 
 void ParseField(std::string_view text, float& value)
@@ -108,10 +103,10 @@ void ParseField(std::string_view text, float& value)
 
 void ParseField(std::string_view text, Seconds& value)
 {
-    double seconds = 0;
-    if (!ParseWhole(Trim(text), seconds))
+    const std::optional<double> seconds = ParseNumber<double>(Trim(text));
+    if (!seconds)
         ThrowExpected("a number of seconds", text);
-    value = Seconds{seconds};
+    value = Seconds{*seconds};
 }
 
 void ParseField(std::string_view text, std::string& value)

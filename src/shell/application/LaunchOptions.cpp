@@ -1,9 +1,9 @@
 #include "shell/application/LaunchOptions.h"
 
+#include "engine/base/TextNumbers.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace Vasker::Shell
 {
@@ -14,12 +14,11 @@ constexpr int LongestSide = 8192;
 
 int ParseSide(std::string_view text)
 {
-    int pixels = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, pixels).ptr != end || pixels < ShortestSide || pixels > LongestSide)
+    const std::optional<int> pixels = Engine::ParseNumber<int>(text);
+    if (!pixels || *pixels < ShortestSide || *pixels > LongestSide)
         throw CLI::ValidationError{"--size",
                                    fmt::format("expected WxH, each from {} to {}", ShortestSide, LongestSide)};
-    return pixels;
+    return *pixels;
 }
 
 Vector2Int ParseSize(std::string_view text)
