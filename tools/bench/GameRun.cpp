@@ -9,7 +9,9 @@
 #include "engine/catalogue/CatalogueIndex.h"
 #include "engine/device/storage/Files.h"
 #include "engine/device/storage/TemporaryFolder.h"
+#include "lobby/dialogues/DueDialoguesProviders.h"
 #include "lobby/splash/ClusterArtMomentPolicy.h"
+#include "lobby/splash/ClusterArtPresenter.h"
 #include "playtest/Listener.h"
 #include "playtest/Pupil.h"
 #include "playtest/Searcher.h"
@@ -114,21 +116,53 @@ struct Growth
     int Episodes = 0;
 };
 
-/// Loads `count` episodes, each of them in turn and over again, going back to the lobby after each. With two rounds or
-/// more, the growth of resident memory is counted from the end of the first round through all of them, since the first
-/// sight of each may fill caches for good, to the end of the last whole round, so that both ends have just left the
-/// same episode. With fewer it is counted from the first episode to the last.
+/// A chapter's opening dialogue covers the lobby, so a player closes it before starting an episode.
+void EnterLobby(Playtest::Player& player)
+{
+    player.Service<ILobbyLauncher>().EnterLobby({});
+    player.WaitFor("the lobby", [&] { return IsSettled(player, SceneNames::Lobby); });
+    if (player.Service<ILobbyStartDialogueProvider>().TryGetNotShownLobbyStartDialogueData().DialogueData)
+        Playtest::Listener{player}.Close();
+}
+
+/// A chapter's splash and then the episode's opening dialogue cover the episode, so a player passes both before
+/// leaving it.
+void EnterEpisode(Playtest::Player& player, const SharedEpisodeSettings& episode)
+{
+    const bool hasSplash = player.Service<IClusterArtMomentPolicy>().NeedCluster(episode->SeasonNumber());
+    const bool hasDialogue =
+        static_cast<bool>(player.Service<IEpisodeDialoguesProvider>().TryGetNotShownEpisodeStartDialogueData(*episode));
+
+    player.Service<IGameStateMachine>().Enter<GameScenePreloadState>(GameScenePayload{episode});
+    player.WaitFor("the episode", [&] { return IsSettled(player, SceneNames::Game); });
+    if (hasSplash)
+    {
+        player.WaitFor("the splash", [&] { return static_cast<bool>(player.Find<ClusterArtViewRoot>()); });
+        // It takes a tap only once it has appeared.
+        player.WaitFor("the splash to go", [&] {
+            if (!player.Find<ClusterArtViewRoot>())
+                return true;
+            player.Tap(player.ScreenSize() * 0.5f);
+            return false;
+        });
+    }
+    if (hasDialogue)
+        Playtest::Listener{player}.Close();
+}
+
+/// Loads `count` episodes, each of them in turn and over again, going back to the lobby after each, as a player would
+/// who had every one of them open. With two rounds or more, the growth of resident memory is counted from the end of
+/// the first round through all of them, since the first sight of each may fill caches for good, to the end of the last
+/// whole round, so that both ends have just left the same episode. With fewer it is counted from the first episode to
+/// the last.
 Growth LoadAndLeave(Playtest::Player& player, int count)
 {
     const std::vector<SharedEpisodeSettings> episodes = AllEpisodes(player);
     std::vector<double> residentMb;
     for (int round = 0; round < count; ++round)
     {
-        player.Service<ILobbyLauncher>().EnterLobby({});
-        player.WaitFor("the lobby", [&] { return IsSettled(player, SceneNames::Lobby); });
-        const SharedEpisodeSettings& episode = episodes[round % episodes.size()];
-        player.Service<IGameStateMachine>().Enter<GameScenePreloadState>(GameScenePayload{episode});
-        player.WaitFor("the episode", [&] { return IsSettled(player, SceneNames::Game); });
+        EnterLobby(player);
+        EnterEpisode(player, episodes[round % episodes.size()]);
         residentMb.push_back(ResidentMb());
     }
     if (residentMb.empty())
