@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
 #include "engine/device/Http.h"
 #include "engine/device/storage/TemporaryFolder.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"

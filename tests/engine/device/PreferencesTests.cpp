@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
 #include "DataFolderTest.h"
 #include "engine/Engine.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 
 #include <sys/resource.h>

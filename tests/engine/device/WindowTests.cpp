@@ -1,10 +1,10 @@
-#include "ChildProcess.h"
 #include "engine/Engine.h"
 #include "engine/device/sdl/SdlDevice.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/ui/Button.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 #include "support/PixelTest.h"
 
