@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -48,7 +49,7 @@ struct Line
         Written = 'W',
         /// In the lobby. The words name any damaged copy that the start set aside.
         Started = 'S',
-        /// It was played to the end, and quit as a player would.
+        /// It was played to the end, quit as a player would, and has ended.
         Quit = 'Q',
         Error = 'E'
     };
@@ -59,9 +60,13 @@ struct Line
     std::string Words;
 };
 
-std::size_t HashOf(std::string_view document)
+/// Of what the game reads back: whether a stream had listeners is written, but never read.
+std::size_t HashOf(std::string document)
 {
-    return std::hash<std::string_view>{}(document);
+    static constexpr std::string_view Listened = R"("HasObservers":true)";
+    for (std::size_t at = 0; (at = document.find(Listened, at)) != std::string::npos;)
+        document.replace(at, Listened.size(), R"("HasObservers":false)");
+    return std::hash<std::string>{}(document);
 }
 
 /// One write, so that a kill never leaves half a line, and a line is never mixed with another.
@@ -114,9 +119,11 @@ void PlayOn(const std::filesystem::path& folder, std::uint32_t seed)
         SimulatedDevice device{{540, 960}, folder.string()};
         Tell(Line::Loaded, HashOf(device.Preferences().GetString("UserData", "")));
 
-        Application game{device, Settings::Load({}), seed};
-        Container& project = SceneContainers::Of(game.Runtime().Scenes().Active());
+        // What the game writes as it ends counts too.
+        std::optional<Application> game{std::in_place, device, Settings::Load({}), seed};
+        Container& project = SceneContainers::Of(game->Runtime().Scenes().Active());
         const IDataContainersProvider& root = project.Resolve<IDataContainersProvider>();
+
         // Writing the whole document takes long enough to slow the game down a lot, so it is looked at only now and
         // then, and at the end of each frame in which the game wrote it.
         bool hasWritten = false;
@@ -127,7 +134,7 @@ void PlayOn(const std::filesystem::path& folder, std::uint32_t seed)
             });
         std::size_t last = 0;
         Clock::time_point lastLook;
-        const Subscription frames = game.Runtime().Frames().On(FramePhase::BetweenFrames, [&] {
+        Subscription frames = game->Runtime().Frames().On(FramePhase::BetweenFrames, [&] {
             if (!std::exchange(hasWritten, false) && Clock::now() < lastLook + LookEvery)
                 return;
             lastLook = Clock::now();
@@ -135,14 +142,16 @@ void PlayOn(const std::filesystem::path& folder, std::uint32_t seed)
                 Tell(Line::Frame, now);
         });
 
-        Playtest::Player me{game.Runtime(), device.Input(), Playtest::PointerKind::Mouse};
+        Playtest::Player me{game->Runtime(), device.Input(), Playtest::PointerKind::Mouse};
         me.WaitFor("the lobby",
                    [&] { return me.SceneName() == SceneNames::Lobby && !me.Service<SceneTransition>().IsUnderWay(); });
         Tell(Line::Started, 0, DamagedCopies(folder, device.Preferences()));
 
         Playtest::Playthrough{me}.Run();
         device.RequestQuit();
-        game.Runtime().RunFrame();
+        game->Runtime().RunFrame();
+        frames.Dispose();
+        game.reset();
         Tell(Line::Quit);
     }
     catch (const std::exception& failure)
@@ -180,7 +189,12 @@ Clock::duration CheckSaveAfter(const Round& run, std::size_t found)
         });
     };
     EXPECT_TRUE(isOneOf({Line::Loaded, Line::Written})) << "The save holds a document that the game never wrote";
-    EXPECT_TRUE(isOneOf({Line::Loaded, Line::Frame})) << "The save holds a document that no frame ended with";
+    // A kill may come between a write and the end of its frame.
+    const auto lastFrame = std::ranges::find(documents.rbegin(), documents.rend(), Line::Frame, &Line::What).base();
+    const bool isOfTheLastFrame =
+        std::any_of(lastFrame, documents.end(), [&](const Line& line) { return line.Document == found; });
+    EXPECT_TRUE(isOneOf({Line::Loaded, Line::Frame}) || isOfTheLastFrame)
+        << "The save holds a document that no frame ended with";
     if (run.HasQuit())
     {
         EXPECT_EQ(found, documents.back().Document) << "Quitting lost the last change";
@@ -210,6 +224,12 @@ bool ReadUntil(const ChildProcess& game, Round& run, const std::function<bool(co
     return false;
 }
 
+/// Before the first start there is nothing.
+Round NewSave()
+{
+    return {.Lines = {{.What = Line::Loaded, .Document = HashOf("")}}};
+}
+
 bool IsA(const Line& line, Line::Kind kind)
 {
     return line.What == kind;
@@ -223,8 +243,8 @@ TEST(Kills, AfterAKillAtAnyMomentTheGameLoadsAStateThatItWasInAtMostASecondBefor
     std::mt19937 chance{seed};
     const TemporaryFolder folder;
 
-    // Before the first start there is nothing.
-    Round before{.Lines = {{.What = Line::Loaded, .Document = HashOf("")}}};
+    const std::filesystem::path save = folder.Path() / "save";
+    Round before = NewSave();
     std::vector<Clock::duration> ages;
     for (int round = 0; round <= Rounds && !testing::Test::HasFailure(); ++round)
     {
@@ -237,26 +257,37 @@ TEST(Kills, AfterAKillAtAnyMomentTheGameLoadsAStateThatItWasInAtMostASecondBefor
         const std::uint32_t gameSeed = chance();
 
         Round run;
-        ChildProcess game{[&] { PlayOn(folder.Path(), gameSeed); }};
+        ChildProcess game{[&] { PlayOn(save, gameSeed); }};
         ASSERT_TRUE(ReadUntil(game, run, std::bind(IsA, _1, Line::Loaded))) << "The game did not start";
         const Clock::duration age = CheckSaveAfter(before, run.Lines.back().Document);
-        if (round > 0)
+        if (before.Kill != Clock::time_point::max())
             ages.push_back(age);
 
         if (killsInPlay)
             ReadUntil(game, run, std::bind(IsA, _1, Line::Started));
         for (int change = 0; change < changesToSee; ++change)
             ReadUntil(game, run, std::bind(IsA, _1, Line::Frame));
-        std::thread killer{[&, from = Clock::now()] {
-            std::this_thread::sleep_until(from + pause);
+        std::promise<void> ended;
+        std::thread killer{[&, moment = Clock::now() + pause, hasEnded = ended.get_future()] {
+            if (hasEnded.wait_until(moment) != std::future_status::timeout)
+                return;
             run.Kill = Clock::now();
             game.Signal(SIGKILL);
         }};
-        ReadUntil(game, run, [](const Line&) { return false; });
+        if (!run.HasQuit())
+            ReadUntil(game, run, std::bind(IsA, _1, Line::Quit));
+        ended.set_value();
         killer.join();
-        const bool hasSucceeded = game.Succeeds();
+        ReadUntil(game, run, [](const Line&) { return false; });
         if (run.HasQuit())
-            EXPECT_TRUE(hasSucceeded);
+            EXPECT_TRUE(game.Succeeds()) << "The game did not end well";
+
+        // Once a start after the end has checked what quitting left, play starts over.
+        if (run.HasQuit() && before.HasQuit())
+        {
+            std::filesystem::remove_all(save);
+            run = NewSave();
+        }
         before = std::move(run);
     }
 
