@@ -4,7 +4,8 @@
 
 namespace Vasker::Data
 {
-/// Asks for the whole saved document to be written. A burst of requests gives one write, a frame after its last.
+/// Asks for the whole saved document to be written. A burst of requests gives one write, a frame after its last, and a
+/// burst that goes on gives one every half second.
 class ISaveTriggerProvider
 {
 public:

@@ -1,12 +1,21 @@
 #include "data/saving/SaveTriggerProvider.h"
 
+#include "engine/async/FrameLoop.h"
+
 namespace Vasker::Data
 {
 SaveTriggerProvider::SaveTriggerProvider(IDataContainersProvider& root, const Vasker::Engine::Engine& engine)
-    : _root{root}
+    : _root{root}, _frames{engine.Frames()}
 {
     _requested.AsObservable().ThrottleFrame(1).Subscribe([this] { WritePending(); }).AddTo(_scope);
     engine.AboutToFlush().Subscribe([this] { WritePending(); }).AddTo(_scope);
+    _frames
+        .On(FramePhase::EndOfFrame,
+            [this] {
+                if (_askedSince && _frames.Time(TimeKind::Real) - *_askedSince >= LongestWait)
+                    WritePending();
+            })
+        .AddTo(_scope);
 }
 
 void SaveTriggerProvider::Dispose()
@@ -17,6 +26,8 @@ void SaveTriggerProvider::Dispose()
 
 void SaveTriggerProvider::Request(SavingOptions options)
 {
+    if (!_askedSince)
+        _askedSince = _frames.Time(TimeKind::Real);
     AddToPending(options);
     _requested.OnNext();
 }
@@ -29,6 +40,7 @@ void SaveTriggerProvider::AddToPending(SavingOptions options)
 void SaveTriggerProvider::WritePending()
 {
     const std::optional<SavingOptions> batch = std::exchange(_pending, std::nullopt);
+    _askedSince.reset();
     if (!batch)
         return;
 

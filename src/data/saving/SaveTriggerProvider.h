@@ -3,6 +3,7 @@
 #include "data/saving/DataContainersProvider.h"
 #include "data/saving/ISaveTriggerProvider.h"
 #include "engine/Engine.h"
+#include "engine/base/Seconds.h"
 
 namespace Vasker::Data
 {
@@ -18,11 +19,15 @@ public:
     virtual Observable<> OnSaveCloudRequested() const = 0;
 };
 
-/// Writes a batch once a frame has passed without a request, and at once when the player leaves or the services go.
-/// A batch whose write fails stays pending until the next of those moments.
+/// Writes a batch once a frame has passed without a request, or at the end of the frame in which it has waited for
+/// LongestWait, and at once when the player leaves or the services go. A batch whose write fails stays pending until
+/// the next of those moments.
 class SaveTriggerProvider final : public ISaveTriggerProvider, public ISaveTriggerObserver, public IDisposable
 {
 public:
+    /// Of real time. Requests in every frame, as of a camera that keeps moving, still leave the save at most this old.
+    static constexpr Seconds LongestWait{0.5};
+
     SaveTriggerProvider(IDataContainersProvider& root, const Vasker::Engine::Engine& engine);
 
     void RequestSave() override { Request({.WithCloud = true}); }
@@ -42,9 +47,13 @@ private:
     void WritePending();
 
     IDataContainersProvider& _root;
+    FrameLoop& _frames;
 
     /// The requests since the last write, as one.
     std::optional<SavingOptions> _pending;
+    /// The real time of the first request since the last write was tried. A batch whose write failed waits for a new
+    /// request before it counts again.
+    std::optional<Seconds> _askedSince;
     Subject<> _requested;
     Subject<> _onSaveRequested;
     Subject<> _onSaveCloudRequested;

@@ -67,6 +67,23 @@ TEST_F(SaveTrigger, ABurstGivesOneWriteOnceAFrameHasPassedWithoutARequest)
     EXPECT_EQ(Heard, "write saved cloud write saved ");
 }
 
+TEST_F(SaveTrigger, RequestsInEveryFrameStillGiveAWriteEveryHalfSecond)
+{
+    int frame = 0;
+    const Subscription asking =
+        TheEngine->Frames().On(FramePhase::Update, [&] { Record("frame " + std::to_string(++frame)); });
+
+    // The wait is counted in whole frames, and may end a frame after it reaches the mark.
+    const int framesToWait = static_cast<int>(SaveTriggerProvider::LongestWait / SimulatedClock::FrameTime) + 1;
+    while (frame < 5 * framesToWait)
+    {
+        RunFrames();
+        if (frame > framesToWait)
+            ASSERT_THAT(Stored(), HasSubstr("\"frame " + std::to_string(frame - framesToWait) + '"')) << frame;
+    }
+    EXPECT_EQ(Heard, "write saved cloud write saved cloud write saved cloud write saved cloud ");
+}
+
 TEST_F(SaveTrigger, LosingTheFocusWritesWhatIsPendingAndWhatLaterHandlersAskFor)
 {
     TheEngine->FocusChanged().Subscribe([&] { Record("on leaving"); }).AddTo(Scope);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/ui/Button.h"
+#include "support/ChildProcess.h"
 #include "support/Eventually.h"
 #include "support/PixelTest.h"
 #include "support/VirtualScreen.h"
