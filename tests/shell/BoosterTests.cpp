@@ -254,6 +254,20 @@ TEST_F(Boosters, AMagnetPullsItemsOutOfBothKindsOfProducerAlsoInMidRelease)
     }
 }
 
+TEST_F(Boosters, LeavingWhileTheMagnetHoldsItsItemsEndsTheirFlightQuietly)
+{
+    // The pulled items wait at their stops for 0.4 s: the home button is pressed before they set off and after.
+    StartRich();
+    for (const Seconds wait : {Seconds{0}, Seconds{0.3}, Seconds{0.32}, Seconds{0.34}, Seconds{0.36}, Seconds{0.38}})
+    {
+        Play(3);
+        PressBooster(Magnet);
+        Me().Wait(wait);
+        Leave();
+        EXPECT_EQ(Me().SceneName(), "Lobby");
+    }
+}
+
 TEST_F(Boosters, TheMagnetShowsForTwoSecondsFromItsLatestUse)
 {
     StartRich();

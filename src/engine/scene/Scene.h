@@ -57,6 +57,9 @@ public:
     ISceneServices* Services() const { return _services.get(); }
     void SetServices(std::unique_ptr<ISceneServices> services) { _services = std::move(services); }
 
+    /// Ends `hold` once the scene has gone, after its services and its nodes: what they use stays until then.
+    void HoldUntilGone(Subscription hold) { _holds.Add(std::move(hold)); }
+
 private:
     friend Node;
     friend SceneManager;
@@ -71,7 +74,7 @@ private:
 
     SceneManager& _manager;
     std::string _name;
-    Subscription _assets;
+    CompositeDisposable _holds;
     std::unique_ptr<ISceneServices> _services;
     std::vector<std::unique_ptr<Node>> _roots;
 };

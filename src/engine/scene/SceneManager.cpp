@@ -58,7 +58,7 @@ void SceneManager::Open(SceneTemplate& layout, Subscription assets)
     // Cloned first: the old scene's services may be what keeps the template loaded.
     std::unique_ptr<Node> nodes = layout.Root().Clone();
     Replace(layout.Name());
-    _active->_assets = std::move(assets);
+    _active->HoldUntilGone(std::move(assets));
     try
     {
         _active->AdoptRoots(std::move(nodes));
@@ -93,7 +93,10 @@ void SceneManager::Shutdown() noexcept
     }
     DestroyDoomed();
     for (Scene* scene : All())
+    {
+        scene->_holds.Dispose();
         scene->SetServices(nullptr);
+    }
 }
 
 void SceneManager::StartComponents()

@@ -1,5 +1,6 @@
 #include "shell/states/GameSceneStates.h"
 
+#include "engine/scene/SceneManager.h"
 #include "shell/scenes/SceneMessages.h"
 
 namespace Vasker::Shell
@@ -10,8 +11,8 @@ void GameScenePreloadState::Enter(GameScenePayload payload)
 }
 
 GameSceneState::GameSceneState(Input& input, IMessageBrokerService& broker, IGameLoadAndLaunchService& launch,
-                               IGameAssetsLoader& assets)
-    : _input{input}, _broker{broker}, _launch{launch}, _assets{assets}
+                               IGameAssetsLoader& assets, SceneManager& scenes)
+    : _input{input}, _broker{broker}, _launch{launch}, _assets{assets}, _scenes{scenes}
 {
 }
 
@@ -20,5 +21,10 @@ void GameSceneState::Enter(GameScenePayload payload)
     _input.SetMultiTouchEnabled(true);
     _broker.Publish(MessageGameSceneEntered{});
     _launch.StartEpisode(std::move(payload.EpisodeSettings));
+}
+
+void GameSceneState::Exit()
+{
+    _scenes.Active().HoldUntilGone(Subscription::OnDispose([&assets = _assets] { assets.ReleaseAll(); }));
 }
 }

@@ -5,6 +5,11 @@
 #include "engine/input/Input.h"
 #include "shell/scenes/GameLoadAndLaunchService.h"
 
+namespace Vasker::Engine
+{
+class SceneManager;
+}
+
 namespace Vasker::Shell
 {
 class GameScenePreloadState final : public IPayloadedGameState<GameScenePayload>
@@ -28,15 +33,18 @@ class GameSceneState final : public IPayloadedGameState<GameScenePayload>
 {
 public:
     GameSceneState(Input& input, IMessageBrokerService& broker, IGameLoadAndLaunchService& launch,
-                   IGameAssetsLoader& assets);
+                   IGameAssetsLoader& assets, SceneManager& scenes);
 
     void Enter(GameScenePayload payload) override;
-    void Exit() override { _assets.ReleaseAll(); }
+
+    /// The game scene plays on under the loader until the next scene replaces it, and its assets stay until then.
+    void Exit() override;
 
 private:
     Input& _input;
     IMessageBrokerService& _broker;
     IGameLoadAndLaunchService& _launch;
     IGameAssetsLoader& _assets;
+    SceneManager& _scenes;
 };
 }

@@ -197,6 +197,7 @@ TEST_F(SceneTest, ASwapWaitsForTheFrameToEndAndSparesPersistentNodes)
     const Ref<SceneTemplate> game = AddScene("Game", R"(<Scene><Node name="New"><Probe/></Node></Scene>)");
     const Ref<Node> kept = ActiveScene().CreateNode("Kept");
     kept->MoveToScene(TheEngine->Scenes().Persistent());
+    ActiveScene().HoldUntilGone(Subscription::OnDispose([this] { Steps.push_back("Lobby.Gone"); }));
     RunFrames();
     TakeSteps();
 
@@ -206,7 +207,7 @@ TEST_F(SceneTest, ASwapWaitsForTheFrameToEndAndSparesPersistentNodes)
 
     EXPECT_THAT(TakeSteps(),
                 ElementsAre("Old.Update", "Old.Late", "Services.Dispose", "Old.Disable", "Old.Destroy", "Services.Free",
-                            "Compose Game", "New.Awake", "New.Enable", "Services.Initialize"));
+                            "Lobby.Gone", "Compose Game", "New.Awake", "New.Enable", "Services.Initialize"));
     EXPECT_TRUE(kept);
 }
 
