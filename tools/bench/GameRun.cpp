@@ -4,6 +4,7 @@
 #include "FrameMeter.h"
 #include "ProcessFigures.h"
 #include "data/boosters/BoostersUnlockedUserModel.h"
+#include "data/episodes/ContentEpisodeNumberProvider.h"
 #include "data/episodes/EpisodeAddressProvider.h"
 #include "engine/async/Timers.h"
 #include "engine/catalogue/CatalogueIndex.h"
@@ -39,13 +40,14 @@ double Percentile(Frames frames, Figure FrameMeter::Frame::* figure, std::size_t
     return static_cast<double>(frames[(frames.size() - 1) * percent / 100].*figure);
 }
 
-/// Every narrative episode of every chapter.
+/// Every scene of every chapter: its narrative episodes, and the standard episodes that follow them.
 std::vector<SharedEpisodeSettings> AllEpisodes(const Playtest::Player& player)
 {
     std::vector<SharedEpisodeSettings> episodes;
     for (const SheetRow<ISeasonData>& season : player.Service<ISeasonDataProvider>().All(GameModeType::Classic))
     {
-        const int count = player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(season->ID());
+        const int narrative = player.Service<IEpisodesCountProvider>().GetNarrativeEpisodesCount(season->ID());
+        const int count = narrative > 0 ? narrative + StandardTemplateCount : 0;
         for (int number = 1; number <= count; ++number)
             episodes.push_back(
                 player.Service<IEpisodeSettingsFactory>().Create(GameModeType::Classic, season->ID(), number));

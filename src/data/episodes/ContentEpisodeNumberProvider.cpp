@@ -6,8 +6,6 @@ namespace Vasker::Data
 {
 namespace
 {
-constexpr int StandardTemplateCount = 2;
-
 /// 1, 2, …, count, 1, 2, …
 int Cycle(int number, int count)
 {

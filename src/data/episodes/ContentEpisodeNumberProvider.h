@@ -8,13 +8,16 @@ namespace Vasker::Data
 {
 class IEpisodesCountProvider;
 
+/// After its narrative episodes, a season's standard episodes take turns in this many templates.
+inline constexpr int StandardTemplateCount = 2;
+
 /// Which of its season's templates an episode is played in, from 1.
 class IContentEpisodeNumberProvider
 {
 public:
     virtual ~IContentEpisodeNumberProvider() = default;
 
-    /// Standard episodes take turns in two templates. Nothing for a narrative episode.
+    /// Nothing for a narrative episode.
     virtual std::optional<int> TryGetStandardEpisodeContentNumber(const IEpisodeSettings& settings) const = 0;
 
     /// Goes round and round the narrative templates. Nothing when the season has none.
