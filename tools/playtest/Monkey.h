@@ -1,6 +1,7 @@
 #pragma once
 
-#include "playtest/Referee.h"
+#include "playtest/LockWatch.h"
+#include "playtest/SavedState.h"
 #include "playtest/Session.h"
 
 #include <random>

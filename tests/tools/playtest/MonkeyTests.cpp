@@ -23,7 +23,7 @@ SavedState Midway()
     return state;
 }
 
-TEST(RefereeTest, TellsWhatTheSaveLostOrGotWrong)
+TEST(SavedStateTest, TellsWhatTheSaveLostOrGotWrong)
 {
     const std::pair<const char*, std::function<void(SavedState&)>> cases[] = {
         {"The balance of Hint is -1", [](SavedState& s) { s.Balances["Hint"] = -1; }},
@@ -53,7 +53,7 @@ TEST(RefereeTest, TellsWhatTheSaveLostOrGotWrong)
     }
 }
 
-TEST(RefereeTest, ALockFailsOnlyOnceItHasBeenOnForLong)
+TEST(LockWatchTest, ALockFailsOnlyOnceItHasBeenOnForLong)
 {
     LockWatch watch;
     const Seconds late = LockWatch::Patience + Seconds{1};
