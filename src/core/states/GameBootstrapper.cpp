@@ -9,20 +9,6 @@ namespace
 const RegisteredCategory<GameBootstrapper> Registration;
 }
 
-void GameStateSetuper::CreateStates()
-{
-    for (const StateType& type : _gameStateProvider.GetStatesTypes())
-    {
-        if (!type.Create)
-        {
-            throw std::logic_error{
-                "IGameStateProvider.GetStatesTypes() - " + TypeName(*type.Class) +
-                " is not inherited of IGameExitableState or IGameState or IGamePayloadedState<TPayload>"};
-        }
-        _gameStateMachine.AddState(_gameStateFactory.Create(type));
-    }
-}
-
 void GameBootstrapper::Initialize()
 {
     _gameStateSetuper.CreateStates();
