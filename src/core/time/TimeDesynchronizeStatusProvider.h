@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/SystemTimeProvider.h"
 #include "core/time/TimeProviders.h"
 
 namespace Vasker::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/ApplicationTimeCounter.h"
+#include "core/time/TimeSyncValueProvider.h"
 #include "engine/device/Clock.h"
 
 namespace Vasker::Core
@@ -13,25 +14,6 @@ public:
     virtual Instant Now() const = 0;
 };
 
-/// The device's time, whatever the game goes by.
-class ISystemTimeProvider
-{
-public:
-    virtual ~ISystemTimeProvider() = default;
-    virtual Instant Now() const = 0;
-};
-
-class SystemTimeProvider final : public ISystemTimeProvider
-{
-public:
-    explicit SystemTimeProvider(const IClock& clock) : _clock{clock} {}
-
-    Instant Now() const override { return _clock.Now(); }
-
-private:
-    const IClock& _clock;
-};
-
 /// Trusts the device.
 class TimeProviderLocalTime final : public ITimeProvider
 {
@@ -42,17 +24,6 @@ public:
 
 private:
     const IClock& _clock;
-};
-
-class TimeSyncValueProvider
-{
-public:
-    /// The smallest instant until a synchronisation has succeeded.
-    ReadOnlyReactiveProperty<Instant> LastSyncedTime() const { return _syncTime; }
-    void SetSyncTime(Instant time) { _syncTime.Set(time); }
-
-private:
-    ReactiveProperty<Instant> _syncTime{Instant::min()};
 };
 
 /// Counts on from the last synchronisation. Bound in place of TimeProviderLocalTime, it makes the game go by the back
