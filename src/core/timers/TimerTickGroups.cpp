@@ -17,24 +17,6 @@ bool Advance(TimerTickInterval& interval, float deltaTime)
 }
 }
 
-bool TimerGroup::IsActive() const
-{
-    const auto timer = _timerReference.lock();
-    return timer && timer->IsRunning();
-}
-
-bool TimerGroup::IsExist() const
-{
-    const auto timer = _timerReference.lock();
-    return timer && !timer->IsDisposed();
-}
-
-bool TimerGroup::IsOver() const
-{
-    const auto timer = _timerReference.lock();
-    return !timer || timer->IsOver();
-}
-
 void TimerTickGroupBase::RemoveAt(std::size_t index)
 {
     _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(index));
