@@ -37,7 +37,7 @@ public:
 
     virtual const SheetRows<T>& SheetData() const = 0;
 
-    /// Obsolete: Use SheetData instead.
+    /// The same rows as a list, in the order of the table's file. New code reads SheetData.
     virtual const std::vector<SheetRow<T>>& Data() const = 0;
 
     virtual const std::type_info& SheetDataType() const = 0;

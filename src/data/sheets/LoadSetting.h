@@ -12,7 +12,7 @@ struct LoadSetting
 
     std::string ProfileName;
 
-    /// Deserialize containers on first data request.
+    /// Each table is read when it is first asked for, not while the profile loads.
     bool LazyDeserialization = true;
 };
 }

@@ -18,8 +18,8 @@ struct MaskPiece
 
 /// Cuts the area of a sprite into puzzle pieces with wavy edges, one around each point.
 ///
-/// | sourceSprite               | BG white: the renderer whose bounds are the mask. Leave it unscaled and unturned,  |
-/// |                            | as the bounds are measured in the world and the points in its own space            |
+/// | sourceSprite               | the white background's renderer, whose bounds are the mask. Leave it unscaled and  |
+/// |                            | unturned, as the bounds are measured in the world and the points in its own space  |
 /// | PointsObjectName           | the first node of this name, from the slicer's own down, has the points below it   |
 /// | PiecesParent               | loses its children first, if there is one                                          |
 /// | noiseScale, noiseAmplitude | how fine and how strong the waves are                                              |
