@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/sheets/ProfileSerializeModel.h"
+#include "data/sheets/ProfileSerializeModels.h"
 
 namespace Vasker::Data
 {
