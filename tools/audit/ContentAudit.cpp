@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -219,23 +221,59 @@ std::vector<EpisodeSight> InspectHere(const std::vector<std::size_t>& entries, c
     return sights;
 }
 
+/// About what a process that checks episodes takes at most, as measured: a whole engine with the pictures of a scene,
+/// and under the sanitizers their shadow and quarantine as well.
+#if __has_feature(address_sanitizer)
+constexpr std::size_t CheckerBytes = std::size_t{1} << 30;
+#else
+constexpr std::size_t CheckerBytes = std::size_t{640} << 20;
+#endif
+
+/// What the system can still give without swapping, or nothing when it does not say.
+std::optional<std::size_t> AvailableBytes()
+{
+    std::ifstream facts{"/proc/meminfo"};
+    for (std::string name; facts >> name;)
+    {
+        std::size_t kilobytes = 0;
+        facts >> kilobytes;
+        if (name == "MemAvailable:")
+            return kilobytes << 10;
+        facts.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return std::nullopt;
+}
+
+/// As many as there are cores, but never more than half of the free memory holds: others share the machine, and a
+/// process that runs out of it is killed.
+std::size_t CheckerCount(std::size_t episodes)
+{
+    std::size_t count = std::min<std::size_t>(episodes, std::max(1u, std::thread::hardware_concurrency()));
+    if (const std::optional<std::size_t> available = AvailableBytes())
+        count = std::min(count, std::max<std::size_t>(1, *available / 2 / CheckerBytes));
+    return count;
+}
+
 /// The same on all cores. An engine is one to a process, so each core gets a process, which hands its findings back
-/// in files.
+/// in files. The share of one that was killed, as the system does when memory runs out, is checked again here.
 std::map<std::size_t, EpisodeSight> Inspect(const std::vector<std::size_t>& entries,
                                             const Engine::CatalogueIndex& index, const AuditOptions& options,
                                             const fs::path& scratch)
 {
-    const std::size_t jobs = std::min<std::size_t>(entries.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t jobs = CheckerCount(entries.size());
     std::vector<std::vector<std::size_t>> shares(jobs);
     for (std::size_t at = 0; at < entries.size(); ++at)
         shares[at % jobs].push_back(entries[at]);
 
     std::map<std::size_t, EpisodeSight> sights;
+    const auto inspectHere = [&](const std::vector<std::size_t>& share) {
+        const std::vector<EpisodeSight> found = InspectHere(share, index, options);
+        for (std::size_t at = 0; at < share.size(); ++at)
+            sights[share[at]] = found[at];
+    };
     if (jobs <= 1)
     {
-        const std::vector<EpisodeSight> found = InspectHere(entries, index, options);
-        for (std::size_t at = 0; at < entries.size(); ++at)
-            sights[entries[at]] = found[at];
+        inspectHere(entries);
         return sights;
     }
 
@@ -270,10 +308,17 @@ std::map<std::size_t, EpisodeSight> Inspect(const std::vector<std::size_t>& entr
     }
 
     bool hasFailed = false;
-    for (const pid_t worker : workers)
+    std::vector<std::size_t> killed;
+    for (std::size_t job = 0; job < jobs; ++job)
     {
         int status = 0;
-        hasFailed |= waitpid(worker, &status, 0) != worker || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(workers[job], &status, 0)) < 0 && errno == EINTR)
+            ;
+        if (ended == workers[job] && WIFSIGNALED(status))
+            killed.push_back(job);
+        else
+            hasFailed |= ended != workers[job] || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     if (hasFailed)
     {
@@ -282,8 +327,15 @@ std::map<std::size_t, EpisodeSight> Inspect(const std::vector<std::size_t>& entr
             errors += Engine::Files::Read(scratch / fmt::format("{}.error", job)).value_or("");
         throw std::runtime_error{errors.empty() ? "A process that checked episodes failed" : errors};
     }
-    for (const std::size_t entry : entries)
-        sights[entry] = ParsedSight(Engine::Files::Read(scratch / fmt::format("{}.sight", entry)).value());
+    for (std::size_t job = 0; job < jobs; ++job)
+    {
+        if (std::ranges::find(killed, job) != killed.end())
+            continue;
+        for (const std::size_t entry : shares[job])
+            sights[entry] = ParsedSight(Engine::Files::Read(scratch / fmt::format("{}.sight", entry)).value());
+    }
+    for (const std::size_t job : killed)
+        inspectHere(shares[job]);
     fs::remove_all(scratch);
     return sights;
 }

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace Vasker::Pack
 {
@@ -20,7 +21,10 @@ namespace
 class Bundler
 {
 public:
-    Bundler(const std::vector<SourceAsset>& assets, BuildCache& cache) : _assets{assets}, _cache{cache} {}
+    Bundler(const std::vector<SourceAsset>& assets, BuildCache& cache)
+        : _assets{assets}, _cache{cache}, _loaders{LoadersOf(assets)}
+    {
+    }
 
     PackedContent Bundle()
     {
@@ -44,12 +48,72 @@ private:
         std::function<std::string()> Compress;
     };
 
+    /// For each asset, the assets that nothing names and that name it, however indirectly: the templates and scenes
+    /// that are loaded for themselves. Of those, one whose sprites all come with another is left out, as a vignette is
+    /// for the episode that it was copied into. A sprite that none of them names is loaded by its own name, along with
+    /// the others drawn in its file, so it takes after them.
+    static std::vector<AtlasPage::Loaders> LoadersOf(const std::vector<SourceAsset>& assets)
+    {
+        std::vector<std::set<std::size_t>> loaders(assets.size());
+        std::vector<bool> isNamed(assets.size());
+        // Everything that an asset names comes before it.
+        for (std::size_t entry = assets.size(); entry-- > 0;)
+        {
+            if (!isNamed[entry])
+                loaders[entry].insert(entry);
+            for (const std::size_t dependency : assets[entry].Record.Dependencies)
+            {
+                isNamed[dependency] = true;
+                loaders[dependency].insert(loaders[entry].begin(), loaders[entry].end());
+            }
+        }
+
+        std::map<std::size_t, std::vector<std::size_t>> spritesOf;
+        for (std::size_t entry = 0; entry < assets.size(); ++entry)
+        {
+            for (const std::size_t loader : assets[entry].Picture ? loaders[entry] : std::set<std::size_t>{})
+                spritesOf[loader].push_back(entry);
+        }
+        std::set<std::size_t> covered;
+        for (const auto& [loader, sprites] : spritesOf)
+        {
+            for (const auto& [other, more] : spritesOf)
+            {
+                const bool isWider = more.size() > sprites.size() || (more.size() == sprites.size() && other < loader);
+                if (other != loader && isWider && std::ranges::includes(more, sprites))
+                {
+                    covered.insert(loader);
+                    break;
+                }
+            }
+        }
+
+        std::map<std::pair<std::string_view, std::size_t>, std::set<std::size_t>> bySheet;
+        for (std::size_t entry = 0; entry < assets.size(); ++entry)
+        {
+            std::erase_if(loaders[entry], [&](std::size_t loader) { return covered.contains(loader); });
+            if (assets[entry].Picture && isNamed[entry])
+                bySheet[{assets[entry].Bundle, assets[entry].Record.Sheet}].insert(loaders[entry].begin(),
+                                                                                   loaders[entry].end());
+        }
+        std::vector<AtlasPage::Loaders> sorted(assets.size());
+        for (std::size_t entry = 0; entry < assets.size(); ++entry)
+        {
+            const auto sheet = bySheet.find({assets[entry].Bundle, assets[entry].Record.Sheet});
+            const bool takesAfterSheet = assets[entry].Picture && !isNamed[entry] && sheet != bySheet.end();
+            const std::set<std::size_t>& own = takesAfterSheet ? sheet->second : loaders[entry];
+            sorted[entry].assign(own.begin(), own.end());
+        }
+        return sorted;
+    }
+
     void Plan(const std::string& name, const std::vector<std::size_t>& entries)
     {
         const std::size_t bundle = _index.Bundles.size();
         _index.Bundles.push_back({.Name = name, .IsRemote = _assets[entries.front()].IsRemote});
 
         std::vector<const Raster*> pictures;
+        std::vector<AtlasPage::Loaders> loaders;
         for (const std::size_t entry : entries)
         {
             const SourceAsset& asset = _assets[entry];
@@ -59,6 +123,7 @@ private:
             if (asset.Picture)
             {
                 pictures.push_back(&*asset.Picture);
+                loaders.push_back(_loaders[entry]);
                 _entryOf[pictures.back()] = entry;
             }
             else
@@ -68,7 +133,7 @@ private:
         int pageNumber = 0;
         const bool isStacked = std::ranges::all_of(
             pictures, [this](const Raster* picture) { return _assets[_entryOf.at(picture)].Pages.IsStacked; });
-        for (const AtlasPage& page : AtlasPage::LayOut(pictures, isStacked))
+        for (const AtlasPage& page : AtlasPage::LayOut(pictures, loaders, isStacked))
             PlanPage({bundle, fmt::format("Page/{}", ++pageNumber)}, page);
     }
 
@@ -119,6 +184,7 @@ private:
     const std::vector<SourceAsset>& _assets;
     BuildCache& _cache;
     CatalogueIndex _index;
+    std::vector<AtlasPage::Loaders> _loaders;
     std::map<const Raster*, std::size_t> _entryOf;
     std::vector<PlannedMember> _members;
 };

@@ -240,8 +240,6 @@ Node& Catalogue::RequiredPrefab(std::string_view path)
 
 std::vector<std::weak_ptr<Texture>> Catalogue::TakeNewTextures()
 {
-    if (_parts->Operations.IsAnyRunning())
-        return {};
     return _parts->Pages.TakeNewTextures();
 }
 

@@ -88,7 +88,7 @@ public:
     /// The root of such a template.
     Node& RequiredPrefab(std::string_view path);
 
-    /// The textures loaded since the last call. None while an operation runs, which their upload would only hold up.
+    /// The textures that have got pixels since the last call, so that GL takes them while the others load.
     std::vector<std::weak_ptr<Texture>> TakeNewTextures();
 
     /// The memory that loaded assets take, in main memory or in textures.

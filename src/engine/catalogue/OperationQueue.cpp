@@ -42,14 +42,6 @@ std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationS
     return operation;
 }
 
-bool OperationQueue::IsAnyRunning() const
-{
-    return std::ranges::any_of(_operations, [](const std::weak_ptr<OperationState>& held) {
-        const std::shared_ptr<OperationState> operation = held.lock();
-        return operation && operation->IsRunning();
-    });
-}
-
 void OperationQueue::RunFrame()
 {
     const auto deadline = std::chrono::steady_clock::now() + WaitPerFrame;

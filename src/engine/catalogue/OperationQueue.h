@@ -21,7 +21,6 @@ public:
     ~OperationQueue();
 
     std::shared_ptr<OperationState> Add(std::string name, OperationState::Plan plan);
-    bool IsAnyRunning() const;
 
 private:
     void RunFrame();

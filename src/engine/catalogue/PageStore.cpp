@@ -113,56 +113,66 @@ void PageStore::FollowScreen()
     }
 }
 
+Pixels PageStore::ShapeOf(const PageTops& tops, int skipped) const
+{
+    const PageRecord& first = _index.Pages[tops.begin()->first];
+    return {.Size = Vector2Int{first.Size.x, HeightOf(tops)} / (1 << skipped), .Levels = first.Levels - skipped};
+}
+
 Task<PageStore::Stack> PageStore::MakeStack(PageTops tops)
 {
     const int skipped = LevelsToSkip(tops);
-    Stack stack{tops, std::make_shared<Texture>(co_await Unpack(tops, skipped), skipped)};
-    _newTextures.push_back(stack.Picture);
+    const Pixels shape = ShapeOf(tops, skipped);
+    Stack stack{tops, std::make_shared<Texture>(shape.Size, shape.Levels, skipped)};
+    std::vector<Task<>> pages;
+    for (const auto& [page, top] : tops)
+        pages.push_back(FillPage(page, top, skipped, stack.Picture));
+    co_await WhenAll(std::move(pages));
     // The screen may have grown meanwhile.
     stack.Refining = Refine(tops, stack.Picture).Detach();
     co_return stack;
+}
+
+Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture)
+{
+    // The page goes to GL in the next frame, and its main memory with it, while the others may still unpack.
+    texture->Fill({top >> skipped, co_await UnpackPage(_index.Pages[page], skipped)});
+    _newTextures.push_back(texture);
 }
 
 Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
 {
     for (int skipped = LevelsToSkip(tops); skipped < texture->SkippedLevels(); skipped = LevelsToSkip(tops))
     {
-        texture->Replace(co_await Unpack(tops, skipped), skipped);
+        // All of them at once, so that the texture that is drawn never lacks a page.
+        std::vector<Task<Pixels>> unpacking;
+        for (const auto& [page, top] : tops)
+            unpacking.push_back(UnpackPage(_index.Pages[page], skipped));
+        std::vector<Pixels> pages = co_await WhenAll(std::move(unpacking));
+
+        const Pixels shape = ShapeOf(tops, skipped);
+        texture->Reshape(shape.Size, shape.Levels, skipped);
+        auto unpacked = pages.begin();
+        for (const auto& [page, top] : tops)
+            texture->Fill({top >> skipped, std::move(*unpacked++)});
         _newTextures.push_back(texture);
     }
 }
 
-Task<Pixels> PageStore::Unpack(PageTops tops, int skipped)
+Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped)
 {
-    const PageRecord& first = _index.Pages[tops.begin()->first];
-    const auto pixels = std::make_shared<Pixels>(
-        Pixels{.Size = Vector2Int{first.Size.x, HeightOf(tops)} / (1 << skipped), .Levels = first.Levels - skipped});
-    pixels->Bytes = co_await _workers.Run([size = pixels->TotalBytes()] { return AllocateBytes(size); });
-
-    std::vector<Task<>> pages;
-    for (const auto& [page, top] : tops)
-        pages.push_back(UnpackPage(_index.Pages[page], top, skipped, pixels));
-    co_await WhenAll(std::move(pages));
-    co_return std::move(*pixels);
-}
-
-Task<> PageStore::UnpackPage(const PageRecord& page, int top, int skipped, std::shared_ptr<Pixels> stack)
-{
-    // The page's rows in each level of the stack.
-    std::vector<std::span<std::uint8_t>> targets;
-    std::span<std::uint8_t> rest{stack->Bytes};
-    for (int level = 0; level < stack->Levels; rest = rest.subspan(stack->LevelBytes(level++)))
-    {
-        const std::size_t rowBytes = stack->TexelBytes() * stack->LevelSize(level).x;
-        const int halvings = skipped + level;
-        targets.push_back(rest.subspan(rowBytes * (top >> halvings), rowBytes * (page.Size.y >> halvings)));
-    }
-
     const std::shared_ptr<BundleStore::Opening> bundle = _bundles.Open(page.Member.Bundle);
     co_await bundle->Wait();
-    // The job has its own share in the pixels, since it may outlast this task.
-    co_await _workers.Run([file = *bundle->Value(), name = page.Member.Name, skipped, targets, stack] {
-        file->ReadInto(name, skipped, targets);
+    const Pixels shape{.Size = page.Size / (1 << skipped), .Levels = page.Levels - skipped};
+    co_return co_await _workers.Run([file = *bundle->Value(), name = page.Member.Name, skipped, shape] {
+        Pixels pixels = shape;
+        pixels.Bytes = AllocateBytes(pixels.TotalBytes());
+        std::vector<std::span<std::uint8_t>> levels;
+        std::span<std::uint8_t> rest{pixels.Bytes};
+        for (int level = 0; level < pixels.Levels; rest = rest.subspan(pixels.LevelBytes(level++)))
+            levels.push_back(rest.first(pixels.LevelBytes(level)));
+        file->ReadInto(name, skipped, levels);
+        return pixels;
     });
 }
 }

@@ -50,10 +50,13 @@ private:
     std::set<Stack*> LoadedStacks() const;
     void FollowScreen();
 
+    /// The stack's levels that are loaded, without bytes.
+    Pixels ShapeOf(const PageTops& tops, int skipped) const;
+
     Task<Stack> MakeStack(PageTops tops);
+    Task<> FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture);
     Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
-    Task<Pixels> Unpack(PageTops tops, int skipped);
-    Task<> UnpackPage(const PageRecord& page, int top, int skipped, std::shared_ptr<Pixels> stack);
+    Task<Pixels> UnpackPage(const PageRecord& page, int skipped);
 
     const CatalogueIndex& _index;
     BundleStore& _bundles;

@@ -24,7 +24,16 @@ void CheckShape(const Pixels& pixels)
 
 Texture::Texture(Pixels pixels, int skippedLevels)
 {
-    Replace(std::move(pixels), skippedLevels);
+    if (pixels.Bytes.size() != pixels.TotalBytes())
+        throw std::invalid_argument{"A texture's bytes do not match its size"};
+    TakeShape(pixels, skippedLevels);
+    _pixels.Bytes = std::move(pixels.Bytes);
+    MeasureCoverage(0, _pixels);
+}
+
+Texture::Texture(Vector2Int size, int levels, int skippedLevels)
+{
+    Reshape(size, levels, skippedLevels);
 }
 
 Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _isChangeable{true}
@@ -38,15 +47,33 @@ Texture::~Texture()
     LeaveGl();
 }
 
-void Texture::Replace(Pixels pixels, int skippedLevels)
+void Texture::Reshape(Vector2Int size, int levels, int skippedLevels)
 {
-    CheckShape(pixels);
-    if (pixels.Bytes.size() != pixels.TotalBytes())
-        throw std::invalid_argument{"A texture's bytes do not match its size"};
+    TakeShape({.Size = size, .Levels = levels}, skippedLevels);
+}
+
+void Texture::TakeShape(const Pixels& shape, int skippedLevels)
+{
+    CheckShape(shape);
     LeaveGl();
-    _pixels = std::move(pixels);
+    _pixels = Pixels{.Size = shape.Size, .Format = shape.Format, .Levels = shape.Levels};
+    _bands.clear();
     _skippedLevels = skippedLevels;
-    MeasureCoverage();
+    _coverage.assign(static_cast<std::size_t>(CoverageSize().x) * CoverageSize().y, false);
+}
+
+void Texture::Fill(Band band)
+{
+    const Pixels& rows = band.Rows;
+    const bool fits = rows.Size.x == _pixels.Size.x && rows.Format == _pixels.Format && rows.Levels == _pixels.Levels &&
+                      band.Top >= 0 && band.Top + rows.Size.y <= _pixels.Size.y &&
+                      rows.Bytes.size() == rows.TotalBytes();
+    // Each level of the band must begin and end on whole rows of that level.
+    const int step = 1 << (_pixels.Levels - 1);
+    if (!fits || _isChangeable || band.Top % step != 0 || rows.Size.y % step != 0)
+        throw std::invalid_argument{"The band does not fit the texture"};
+    MeasureCoverage(band.Top, rows);
+    _bands.push_back(std::move(band));
 }
 
 void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
@@ -96,20 +123,21 @@ Vector2Int Texture::CoverageSize() const
     return glm::min(_pixels.Size, MostCells);
 }
 
-void Texture::MeasureCoverage()
+void Texture::MeasureCoverage(int top, const Pixels& rows)
 {
     const Vector2Int size = CoverageSize();
     const std::size_t texelBytes = _pixels.TexelBytes();
-    _coverage.clear();
-    _coverage.reserve(size.x * size.y);
+    _coverage.resize(static_cast<std::size_t>(size.x) * size.y);
     for (int y = 0; y < size.y; ++y)
     {
-        const std::size_t row = (2 * y + 1) * _pixels.Size.y / (2 * size.y);
+        const int row = (2 * y + 1) * _pixels.Size.y / (2 * size.y) - top;
+        if (row < 0 || row >= rows.Size.y)
+            continue;
         for (int x = 0; x < size.x; ++x)
         {
             const std::size_t column = (2 * x + 1) * _pixels.Size.x / (2 * size.x);
             // Alpha is a texel's last byte.
-            _coverage.push_back(_pixels.Bytes[(row * _pixels.Size.x + column + 1) * texelBytes - 1] >= 128);
+            _coverage[y * size.x + x] = rows.Bytes[(row * _pixels.Size.x + column + 1) * texelBytes - 1] >= 128;
         }
     }
 }

@@ -21,9 +21,20 @@ struct TexelBox
 class Texture
 {
 public:
+    /// Rows of every level of a texture's picture, from `Top` down in texels of its finest level that is loaded.
+    struct Band
+    {
+        int Top = 0;
+        Pixels Rows;
+    };
+
     /// One that never changes, and gives up its main memory once GL has it. Throws std::invalid_argument when the
     /// bytes do not match the size. The finest `skippedLevels` of its picture may be left out of `pixels`.
     explicit Texture(Pixels pixels, int skippedLevels = 0);
+
+    /// The same of RGBA texels that come later, a band at a time, so that each can go as soon as GL has it. `size` is
+    /// that of the finest level that is loaded. Until a band has come, what it covers is undefined.
+    Texture(Vector2Int size, int levels, int skippedLevels);
 
     /// One that starts as zeros and is filled by Update. It has no mip levels.
     Texture(Vector2Int size, PixelFormat format);
@@ -40,8 +51,11 @@ public:
     /// With all its levels, wherever they are.
     std::size_t ByteSize() const { return _pixels.TotalBytes(); }
 
-    /// Takes the same picture with another number of levels skipped.
-    void Replace(Pixels pixels, int skippedLevels);
+    /// Takes the same picture with another number of levels skipped, whose bands follow.
+    void Reshape(Vector2Int size, int levels, int skippedLevels);
+
+    /// Takes a band of a texture made by shape. Throws std::invalid_argument for one that does not fit it.
+    void Fill(Band band);
 
     /// Replaces `box` by `bytes`, top row first and without padding. Throws std::invalid_argument for a texture that
     /// never changes, a box that does not fit, or the wrong number of bytes.
@@ -57,11 +71,16 @@ public:
 private:
     friend GlTextures;
 
+    void TakeShape(const Pixels& shape, int skippedLevels);
     void LeaveGl();
     Vector2Int CoverageSize() const;
-    void MeasureCoverage();
+    /// Of the rows from `top`.
+    void MeasureCoverage(int top, const Pixels& rows);
 
+    /// The shape and, until GL has them, the bytes of a picture that came whole.
     Pixels _pixels;
+    /// What GL has not seen yet of a picture that comes in bands.
+    std::vector<Band> _bands;
     int _skippedLevels = 0;
     bool _isChangeable = false;
     std::vector<bool> _coverage;

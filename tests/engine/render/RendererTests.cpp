@@ -63,6 +63,36 @@ TEST_F(RendererTest, UsesTheSuppliedMipLevelsAndBlendsAnOpaqueSpriteThatFades)
     EXPECT_THAT(Capture().At(Middle), IsColor("gray"));
 }
 
+TEST_F(RendererTest, ATextureThatComesInBandsDrawsEachWhereItBelongsAtEveryLevel)
+{
+    const auto band = [](int top, int rows, Color32 color) {
+        Pixels pixels{{1024, rows}, PixelFormat::Rgba, 2};
+        for (std::size_t texel = 0; texel < pixels.TotalBytes() / 4; ++texel)
+            pixels.Bytes.insert(pixels.Bytes.end(), {color.R, color.G, color.B, color.A});
+        return Texture::Band{top, std::move(pixels)};
+    };
+    const auto texture = std::make_shared<Texture>(Vector2Int{1024, 1024}, 2, 0);
+    texture->Fill(band(0, 512, Color32::From({1, 0, 0})));
+    const SpriteLayout layout{.Region = {{}, {1024, 1024}}, .Size = {1024, 1024}, .IsOpaque = true};
+    AddAsset(std::make_unique<Sprite>("bands", texture, layout));
+    const Ref<Node> bands = Build(R"(<Node><SpriteRenderer sprite="bands"/></Node>)");
+    // The first row is the top one, and y points up.
+    EXPECT_THAT(Capture().At(Middle + Vector2{0, 100}), IsColor("red"));
+
+    // After GL has the texture.
+    texture->Fill(band(512, 512, Color32::From({0, 0, 1})));
+    EXPECT_THAT(Capture().At(Middle - Vector2{0, 100}), IsColor("blue"));
+    bands->SetLocalScale(0.25f);
+    EXPECT_THAT(Capture().At(Middle + Vector2{0, 20}), IsColor("red"));
+    EXPECT_THAT(Capture().At(Middle - Vector2{0, 20}), IsColor("blue"));
+
+    for (Texture::Band wrong : {band(1, 2, {}), band(0, 1, {}), band(1024, 2, {}), band(1022, 4, {})})
+        EXPECT_THROW(texture->Fill(std::move(wrong)), std::invalid_argument) << wrong.Top;
+    Texture::Band narrow = band(0, 2, {});
+    narrow.Rows.Size.x = 512;
+    EXPECT_THROW(texture->Fill(std::move(narrow)), std::invalid_argument);
+}
+
 TEST_F(RendererTest, SkipsWhatCannotBeSeenAndBatchesAcrossTextures)
 {
     for (int row = -50; row <= 50; ++row)

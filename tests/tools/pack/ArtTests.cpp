@@ -125,6 +125,38 @@ TEST_F(ArtTest, SmallSpritesSharePagesAndALargeOneHasItsOwn)
     EXPECT_EQ(sprites.Result().front()->Atlas()->Size(), (Vector2Int{3008, 112}));
 }
 
+TEST_F(ArtTest, APageGathersWhatTheSameTemplatesShowWhateverTheOrderOfTheFiles)
+{
+    // Four tiles fill a page. The files take turns between the two rooms.
+    std::map<std::string, std::string> props{{"A", ""}, {"B", ""}};
+    for (int number = 0; number < 4; ++number)
+    {
+        for (auto& [room, nodes] : props)
+        {
+            const std::string sprite = fmt::format("tile{}_{}", number, room);
+            Write(fmt::format("props/{}.svg", sprite), Square("red", 500));
+            nodes += fmt::format(R"(<Node name="{0}"><SpriteRenderer sprite="{0}"/></Node>)", sprite);
+        }
+    }
+    for (const auto& [room, nodes] : props)
+        Write(fmt::format("rooms/{}.xml", room), fmt::format(R"(<Node name="{}">{}</Node>)", room, nodes));
+    PackAndRestart();
+
+    std::vector<Operation<Ref<Sprite>>> held;
+    std::map<std::string, std::set<const Texture*>> pagesOf;
+    for (int number = 0; number < 4; ++number)
+    {
+        for (const std::string room : {"A", "B"})
+        {
+            held.push_back(LoadNow<Sprite>(fmt::format("tile{}_{}", number, room)));
+            pagesOf[room].insert(held.back().Result()->Atlas().get());
+        }
+    }
+    ASSERT_EQ(pagesOf["A"].size(), 1);
+    ASSERT_EQ(pagesOf["B"].size(), 1);
+    EXPECT_NE(*pagesOf["A"].begin(), *pagesOf["B"].begin());
+}
+
 TEST(PathDataTest, AcceptsTerseFormsAndFindsTheFirstFault)
 {
     for (const char* sound : {"", " M0,0 1 1L2-2.5.5+1e2z m1 1", "M0 0a5 5 0 019 0Z", "M0 0c1 2 3 4 5 6s1 2 3 4t1 2v3"})

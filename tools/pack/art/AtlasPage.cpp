@@ -39,19 +39,67 @@ bool TryPlace(std::span<Cell> cells)
     return true;
 }
 
+/// A cell that waits for a page, and what loads its picture.
+struct Waiting
+{
+    Cell Placed;
+    const AtlasPage::Loaders* Loaders;
+};
+
+/// How many of `loaders` are not yet among `page`'s, and how many are. Both are sorted.
+std::pair<std::size_t, std::size_t> Overlap(const AtlasPage::Loaders& loaders, const AtlasPage::Loaders& page)
+{
+    std::size_t shared = 0;
+    for (auto one = loaders.begin(), other = page.begin(); one != loaders.end() && other != page.end();)
+    {
+        if (*one == *other)
+            ++shared;
+        if (*one <= *other)
+            ++one;
+        else
+            ++other;
+    }
+    return {loaders.size() - shared, shared};
+}
+
+/// Brings a page's worth of cells to the front: first the one that the fewest load, then each time the one that adds
+/// the fewest loaders to the page and shares the most with it. Of equals, the earlier stays first.
+void GatherPageful(std::span<Waiting> waiting)
+{
+    AtlasPage::Loaders pageLoaders;
+    for (std::size_t count = 0, area = 0; count < waiting.size() && area < SharedPageSide * SharedPageSide; ++count)
+    {
+        const auto rest = waiting.subspan(count);
+        const auto cost = [&](const Waiting& cell) {
+            const auto [added, shared] = Overlap(*cell.Loaders, pageLoaders);
+            return count == 0 ? std::pair{added, std::size_t{0}} : std::pair{added, ~shared};
+        };
+        const auto best = std::ranges::min_element(rest, {}, cost);
+        std::rotate(rest.begin(), best, best + 1);
+
+        AtlasPage::Loaders joined;
+        std::ranges::set_union(pageLoaders, *rest.front().Loaders, std::back_inserter(joined));
+        pageLoaders = std::move(joined);
+        area += rest.front().Placed.Area.Size.x * rest.front().Placed.Area.Size.y;
+    }
+}
+
 /// Places as many of the first cells as fit on one page, and takes them out. Later ones might fill its gaps, but then
 /// a scene would have to load a whole page for one stray sprite.
-std::vector<Cell> TakePageful(std::span<Cell>& waiting)
+std::vector<Cell> TakePageful(std::span<Waiting>& waiting)
 {
-    std::size_t count = 0;
-    for (int area = 0; area < SharedPageSide * SharedPageSide && count < waiting.size(); ++count)
-        area += waiting[count].Area.Size.x * waiting[count].Area.Size.y;
-    while (!TryPlace(waiting.first(count)))
-        --count;
+    GatherPageful(waiting);
+    std::vector<Cell> cells;
+    for (int area = 0; area < SharedPageSide * SharedPageSide && cells.size() < waiting.size();)
+    {
+        cells.push_back(waiting[cells.size()].Placed);
+        area += cells.back().Area.Size.x * cells.back().Area.Size.y;
+    }
+    while (!TryPlace(cells))
+        cells.pop_back();
 
-    std::vector<Cell> placed{waiting.begin(), waiting.begin() + count};
-    waiting = waiting.subspan(count);
-    return placed;
+    waiting = waiting.subspan(cells.size());
+    return cells;
 }
 }
 
@@ -62,20 +110,21 @@ AtlasPage::AtlasPage(std::vector<Cell> cells, bool isStackable)
         _size = glm::max(_size, cell.Area.Origin + cell.Area.Size);
 }
 
-std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictures, bool isStacked)
+std::vector<AtlasPage> AtlasPage::LayOut(const std::vector<const Raster*>& pictures,
+                                         const std::vector<Loaders>& loaders, bool isStacked)
 {
     std::vector<AtlasPage> pages;
-    std::vector<Cell> sharing;
-    for (const Raster* picture : pictures)
+    std::vector<Waiting> sharing;
+    for (std::size_t index = 0; index < pictures.size(); ++index)
     {
-        const Vector2Int size = (picture->Size() + 2 * Padding + Grid - 1) / Grid * Grid;
-        const Cell cell{picture, {{}, size}};
+        const Vector2Int size = (pictures[index]->Size() + 2 * Padding + Grid - 1) / Grid * Grid;
+        const Cell cell{pictures[index], {{}, size}};
         if (std::max(size.x, size.y) > SharedPageSide || size.x * size.y > MaxSharingArea)
             pages.push_back(AtlasPage{{cell}, false});
         else
-            sharing.push_back(cell);
+            sharing.push_back({cell, &loaders.at(index)});
     }
-    for (std::span<Cell> waiting = sharing; !waiting.empty();)
+    for (std::span<Waiting> waiting = sharing; !waiting.empty();)
         pages.push_back(AtlasPage{TakePageful(waiting), isStacked});
     return pages;
 }

@@ -26,9 +26,14 @@ public:
         Engine::TexelBox Area;
     };
 
-    /// Fills pages with the pictures in their order. A large one gets its own, so it is loaded only when shown. With
-    /// `isStacked`, the others all have one width.
-    static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures, bool isStacked);
+    /// What loads a picture: the templates and scenes that need it, by any numbers that tell them apart, in order.
+    using Loaders = std::vector<std::size_t>;
+
+    /// Fills pages with the pictures, each of which `loaders` has. A large one gets its own, so it is loaded only when
+    /// shown. Each page gathers the others that are loaded by the same, in their order where that is a tie, so that
+    /// whatever loads a page uses most of it. With `isStacked`, they all have one width.
+    static std::vector<AtlasPage> LayOut(const std::vector<const Raster*>& pictures,
+                                         const std::vector<Loaders>& loaders, bool isStacked);
 
     Engine::Vector2Int Size() const { return _size; }
     const std::vector<Cell>& Cells() const { return _cells; }

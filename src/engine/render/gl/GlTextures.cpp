@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace Vasker::Engine
 {
 namespace
@@ -33,7 +35,7 @@ bool GlTextures::Bind(Texture& texture)
     const Pixels& pixels = texture._pixels;
     if (texture._store.expired())
     {
-        if (pixels.Bytes.empty())
+        if (pixels.Bytes.empty() && texture._bands.empty())
             return false;
         Upload(texture);
     }
@@ -47,6 +49,7 @@ bool GlTextures::Bind(Texture& texture)
         }
     }
     texture._staleFrom = texture._staleTo = 0;
+    UploadBands(texture);
     return true;
 }
 
@@ -68,15 +71,29 @@ void GlTextures::Upload(Texture& texture)
                    pixels.Size.y);
     SetSampling(pixels);
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::uint8_t* bytes = pixels.Bytes.data();
-    for (int level = 0; level < pixels.Levels; ++level)
-    {
-        const Vector2Int size = pixels.LevelSize(level);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, LayoutOf(pixels), GL_UNSIGNED_BYTE, bytes);
-        bytes += pixels.LevelBytes(level);
-    }
+    if (!pixels.Bytes.empty())
+        UploadRows(0, pixels);
     if (!texture._isChangeable)
         pixels.Bytes = std::vector<std::uint8_t>{};
+}
+
+void GlTextures::UploadBands(Texture& texture)
+{
+    // One at a time, so that the main memory of each goes before the next is copied.
+    for (Texture::Band& band : texture._bands)
+        UploadRows(band.Top, std::exchange(band.Rows, {}));
+    texture._bands.clear();
+}
+
+void GlTextures::UploadRows(int top, const Pixels& rows)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::uint8_t* bytes = rows.Bytes.data();
+    for (int level = 0; level < rows.Levels; ++level)
+    {
+        const Vector2Int size = rows.LevelSize(level);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y, LayoutOf(rows), GL_UNSIGNED_BYTE, bytes);
+        bytes += rows.LevelBytes(level);
+    }
 }
 }

@@ -16,6 +16,9 @@ public:
 
 private:
     void Upload(Texture& texture);
+    void UploadBands(Texture& texture);
+    /// Of each level, those from `top` at the finest, into the bound texture.
+    static void UploadRows(int top, const Pixels& rows);
 
     std::vector<unsigned> _names;
 };
