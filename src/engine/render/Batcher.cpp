@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ranges>
 #include <utility>
 
 namespace Vasker::Engine
@@ -182,20 +183,23 @@ bool Batcher::Touches(const Footprint& footprint, const Cells& cells, const Rect
                                [&bounds](const Rect& box) { return box.Overlaps(bounds); });
 }
 
-bool Batcher::Touches(const Footprint& one, const Footprint& other)
+bool Batcher::Touches(const Footprint& one, const Footprint& other) const
 {
     if (one.BoxCount == 0 || other.BoxCount == 0 || !one.Extent.Overlaps(other.Extent))
         return false;
-    bool isShared = false;
-    for (int row = 0; row < GridSize && !isShared; ++row)
-        isShared = (one.Rows[row] & other.Rows[row]) != 0;
-    if (!isShared)
-        return false;
-    if (one.BoxCount > one.Boxes.size() || other.BoxCount > other.Boxes.size())
-        return true;
-    return std::ranges::any_of(std::span{one.Boxes}.first(one.BoxCount), [&other](const Rect& box) {
-        return std::ranges::any_of(std::span{other.Boxes}.first(other.BoxCount),
-                                   [&box](const Rect& otherBox) { return box.Overlaps(otherBox); });
+
+    // The shorter list of boxes is held against the other footprint one box at a time.
+    const auto isListed = [](const Footprint& footprint) { return footprint.BoxCount <= footprint.Boxes.size(); };
+    const bool isOneShorter = isListed(one) && (!isListed(other) || one.BoxCount <= other.BoxCount);
+    const Footprint& listed = isOneShorter ? one : other;
+    const Footprint& against = isOneShorter ? other : one;
+    if (!isListed(listed))
+    {
+        return std::ranges::any_of(std::views::iota(0, GridSize),
+                                   [&](int row) { return (one.Rows[row] & other.Rows[row]) != 0; });
+    }
+    return std::ranges::any_of(std::span{listed.Boxes}.first(listed.BoxCount), [&](const Rect& box) {
+        return box.Overlaps(against.Extent) && Touches(against, CellsOf(box), box);
     });
 }
 

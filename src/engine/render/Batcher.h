@@ -115,7 +115,7 @@ private:
 
     Cells CellsOf(const Rect& bounds) const;
     static bool Touches(const Footprint& footprint, const Cells& cells, const Rect& bounds);
-    static bool Touches(const Footprint& one, const Footprint& other);
+    bool Touches(const Footprint& one, const Footprint& other) const;
     bool CanJoin(std::size_t batch, const Paint& paint, float area) const;
     void Choose(const Paint& paint, const Rect& bounds);
     void Open(const Batch& batch);
