@@ -15,8 +15,8 @@ namespace
 /// How many batches a quad or a batch may pass, which keeps the work per quad bounded.
 constexpr std::size_t LookBack = 32;
 
-/// Of the screen. Up to that much of what covers fully may be blended along with the rest, which draws the same and
-/// costs less than a draw call of its own; beyond it, leaving out blending saves more.
+/// The share of the screen up to which what covers fully may be blended with the rest of its batch. That draws the same
+/// picture and costs less than a draw call of its own; beyond it, leaving out blending saves more.
 constexpr float MostBlendedOpaqueShare = 0.25f;
 
 bool IsUpright(const Quad& quad)
@@ -28,8 +28,8 @@ bool IsUpright(const Quad& quad)
            (sameX(a, b) && sameY(b, c) && sameX(c, d) && sameY(d, a));
 }
 
-/// The part of an upright quad within `clip`, with the uv and colour that GL would have given each point of it. Empty
-/// for a quad that is turned, or whose uv or colour cannot be cut that way.
+/// The part of an upright quad within `clip`, with the uv that GL would have given each point of it. Empty for a quad
+/// that is turned, whose uv does not follow its sides, or whose corners differ in colour.
 std::optional<Quad> Cut(Quad quad, const Rect& clip)
 {
     const bool isEven = quad[0].Uv + quad[2].Uv == quad[1].Uv + quad[3].Uv &&
