@@ -2,6 +2,8 @@
 
 #include "engine/render/Mesh.h"
 
+#include <optional>
+
 namespace Vasker::Engine
 {
 enum class Program : std::uint8_t
@@ -54,14 +56,16 @@ struct Batch
 };
 
 /// Gathers a frame's quads into few draw calls. A quad may join an earlier batch as long as it overlaps nothing that
-/// was added in between, so the picture is that of drawing them in the order they came.
+/// was added in between, and a whole batch may join a later one as long as it overlaps nothing that is drawn in
+/// between, so the picture is that of drawing them in the order they came.
 class Batcher
 {
 public:
     /// Room for `expectedQuads` is made at once, so that more of them coming into view allocates nothing.
     void Begin(Vector2 screenSize, std::size_t expectedQuads);
 
-    /// Says what the next quads are drawn with, and the box in pixels that they stay within.
+    /// Says what the next quads are drawn with, and the box in pixels that they stay within. Quads that are upright
+    /// rectangles are cut to the paint's clip here, so that they batch with those that have none.
     void Use(const Paint& paint, const Rect& bounds);
 
     /// In pixels, with premultiplied colours.
@@ -71,7 +75,7 @@ public:
     void ClearStencil();
 
     /// Nothing that comes later is drawn before what came earlier.
-    void Fence() { _firstOpenBatch = _batches.size(); }
+    void Fence();
 
     void Finish();
 
@@ -91,6 +95,15 @@ private:
         /// With more boxes than fit here, the grid alone decides.
         std::array<Rect, 64> Boxes;
         std::size_t BoxCount = 0;
+
+        /// The box around all of them.
+        Rect Extent;
+
+        /// The fences before the batch, which nothing moves across.
+        std::size_t Fences = 0;
+
+        /// In square pixels, of what would not need blending.
+        float OpaqueArea = 0;
     };
 
     struct Cells
@@ -102,16 +115,31 @@ private:
 
     Cells CellsOf(const Rect& bounds) const;
     static bool Touches(const Footprint& footprint, const Cells& cells, const Rect& bounds);
+    bool Touches(const Footprint& one, const Footprint& other) const;
+    bool CanJoin(std::size_t batch, const Paint& paint, float area) const;
+    void Choose(const Paint& paint, const Rect& bounds);
     void Open(const Batch& batch);
+    void JoinLaterBatches();
 
     Vector2 _cellsPerPixel;
+    Rect _screen;
     std::vector<Batch> _batches;
     std::vector<Footprint> _footprints;
     std::size_t _firstOpenBatch = 0;
+    std::size_t _fences = 0;
     std::size_t _current = 0;
+
+    /// While the quads of a clipped paint are being cut: the clip in whole pixels, as the scissor would have it, and
+    /// what to fall back on for a quad that cannot be cut.
+    std::optional<Rect> _cut;
+    Paint _clippedPaint;
+    Rect _clippedBounds;
 
     std::vector<Quad> _quads;
     std::vector<std::uint32_t> _batchOfQuad;
+    /// For each batch, the one that it has joined, or itself.
+    std::vector<std::uint32_t> _joined;
+    std::vector<std::uint32_t> _renumbered;
     std::vector<Quad> _sorted;
 };
 }
