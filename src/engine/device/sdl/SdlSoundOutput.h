@@ -4,7 +4,9 @@
 
 namespace Vasker::Engine
 {
-/// Opens SDL's mixer in the background, in the format of a Recording, and closes it again.
+struct MixerLibrary;
+
+/// Loads and opens SDL's mixer in the background, in the format of a Recording, and closes it again.
 class SdlSoundOutput
 {
 public:
@@ -13,10 +15,14 @@ public:
     SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
     ~SdlSoundOutput();
 
-    /// Waits until that is known. False when there is no sound device, which has then been logged once.
-    bool IsOpen() const { return _isOpen.get(); }
+    /// Waits until that is known. False when there is no sound device or no mixer, which has then been logged once.
+    bool IsOpen() const { return _mixer.get() != nullptr; }
+
+    /// Once it is open.
+    const MixerLibrary& Mixer() const { return *_mixer.get(); }
 
 private:
-    std::shared_future<bool> _isOpen;
+    /// Null when it is not open.
+    std::shared_future<const MixerLibrary*> _mixer;
 };
 }
