@@ -228,6 +228,7 @@ Task<> Catalogue::LoadScene(std::string address)
 
 void Catalogue::OpenScene(std::string address)
 {
+    const Subscription hurry = _parts->Threads.Hurry();
     const Operation<Ref<SceneTemplate>> layout = Load<SceneTemplate>(address);
     layout.WaitForCompletion();
     _scenes.Open(*layout.Result(), HoldOf(layout));
@@ -274,6 +275,7 @@ Ref<Asset> Catalogue::LoadResource(std::string_view path, AssetKind kind)
     if (!location)
         return nullptr;
 
+    const Subscription hurry = _parts->Threads.Hurry();
     const Operation<Ref<Asset>> resource = Load<Asset>(*location);
     resource.WaitForCompletion();
     const Ref<Asset> asset = resource.Result();

@@ -15,10 +15,19 @@ bool Workers::WaitForNext(std::chrono::steady_clock::time_point deadline) const
     return !IsIdle() && _undelivered.front().Finished.wait_until(deadline) == std::future_status::ready;
 }
 
+Subscription Workers::Hurry()
+{
+    ++_hurries;
+    return Subscription::OnDispose([this] { --_hurries; });
+}
+
 void Workers::DeliverNext()
 {
-    const Delivery delivery = std::move(_undelivered.front());
-    _undelivered.pop_front();
+    auto next = std::ranges::find(_undelivered, true, &Delivery::IsHurried);
+    if (next == _undelivered.end())
+        next = _undelivered.begin();
+    const Delivery delivery = std::move(*next);
+    _undelivered.erase(next);
     delivery.Finished.wait();
     delivery.Delivered.TrySetResult();
 }
@@ -28,8 +37,10 @@ Task<> Workers::Submit(std::function<void()> job)
     if (_threads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads))
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 
+    const bool isHurried = _hurries > 0;
     const std::scoped_lock lock{_lock};
-    _undelivered.push_back({_jobs.emplace_back(std::move(job)).get_future()});
+    auto& jobs = isHurried ? _hurriedJobs : _jobs;
+    _undelivered.push_back({jobs.emplace_back(std::move(job)).get_future(), {}, isHurried});
     _hasJobs.notify_one();
     return _undelivered.back().Delivered.Wait();
 }
@@ -37,10 +48,11 @@ Task<> Workers::Submit(std::function<void()> job)
 void Workers::Work(const std::stop_token& stop)
 {
     std::unique_lock lock{_lock};
-    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }))
+    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty() || !_hurriedJobs.empty(); }))
     {
-        std::packaged_task<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
+        auto& jobs = _hurriedJobs.empty() ? _jobs : _hurriedJobs;
+        std::packaged_task<void()> job = std::move(jobs.front());
+        jobs.pop_front();
         lock.unlock();
         job();
         lock.lock();

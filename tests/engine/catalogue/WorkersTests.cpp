@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <latch>
 
 namespace Vasker::Engine
@@ -27,6 +28,32 @@ TEST(WorkersTest, TheWaitForAJobEndsAtItsDeadlineAndResultsKeepTheirOrder)
     EXPECT_FALSE(workers.WaitForNext(std::chrono::steady_clock::time_point::max()));
     EXPECT_NE(std::move(slow).Result(), std::this_thread::get_id());
     EXPECT_THROW(std::move(failing).Result(), std::range_error);
+}
+
+TEST(WorkersTest, WhatIsAskedForInAHurryComesFirst)
+{
+    std::promise<void> gate;
+    Workers workers;
+    // Should it come first after all, it lets go before long, and the test fails instead of hanging.
+    Task<int> early = workers.Run([opened = gate.get_future().share()] {
+        opened.wait_for(std::chrono::seconds{5});
+        return 1;
+    });
+    Task<int> hurried = [&] {
+        const Subscription hurry = workers.Hurry();
+        return workers.Run([] { return 2; });
+    }();
+    Task<int> late = workers.Run([] { return 3; });
+
+    workers.DeliverNext();
+    EXPECT_TRUE(hurried.IsDone());
+    EXPECT_FALSE(early.IsDone());
+
+    gate.set_value();
+    workers.DeliverNext();
+    EXPECT_TRUE(early.IsDone() && !late.IsDone());
+    workers.DeliverNext();
+    EXPECT_EQ(std::move(late).Result(), 3);
 }
 }
 }
