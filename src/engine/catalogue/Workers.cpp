@@ -8,11 +8,41 @@ namespace
 {
 /// Enough to unpack an episode's atlas pages side by side.
 constexpr unsigned MaxThreads = 4;
+
+bool HasFinished(const std::future<void>& job)
+{
+    return job.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+}
 }
 
-bool Workers::WaitForNext(std::chrono::steady_clock::time_point deadline) const
+bool Workers::WaitForAny(std::chrono::steady_clock::time_point deadline)
 {
-    return !IsIdle() && _undelivered.front().Finished.wait_until(deadline) == std::future_status::ready;
+    const auto isAnyDone = [this] {
+        return std::ranges::any_of(_undelivered,
+                                   [](const Delivery& delivery) { return HasFinished(delivery.Finished); });
+    };
+    std::unique_lock lock{_lock};
+    return !IsIdle() && _hasFinished.wait_until(lock, deadline, isAnyDone);
+}
+
+int Workers::DeliverFinished()
+{
+    int count = 0;
+    // Searched again after each, since a task that resumes may ask for more.
+    for (auto next = _undelivered.begin(); next != _undelivered.end();)
+    {
+        if (!HasFinished(next->Finished))
+        {
+            ++next;
+            continue;
+        }
+        const Delivery delivery = std::move(*next);
+        _undelivered.erase(next);
+        delivery.Delivered.TrySetResult();
+        ++count;
+        next = _undelivered.begin();
+    }
+    return count;
 }
 
 Subscription Workers::Hurry()
@@ -56,6 +86,7 @@ void Workers::Work(const std::stop_token& stop)
         lock.unlock();
         job();
         lock.lock();
+        _hasFinished.notify_all();
     }
 }
 }

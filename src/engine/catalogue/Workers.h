@@ -11,8 +11,8 @@
 
 namespace Vasker::Engine
 {
-/// Threads for reading and decoding. Results reach the frame thread in the order in which they were asked for, except
-/// that those asked for in a hurry go first.
+/// Threads for reading and decoding. The frame thread takes their results either in the order in which they were asked
+/// for, except that those asked for in a hurry go first, or as they come.
 class Workers
 {
 public:
@@ -35,8 +35,12 @@ public:
     /// for what it has just asked, which should not wait behind what it asked for earlier and does not need yet.
     [[nodiscard]] Subscription Hurry();
 
-    /// Whether the oldest job has finished by then. False at once when there is none.
-    bool WaitForNext(std::chrono::steady_clock::time_point deadline) const;
+    /// Whether some job has finished by then. False at once when there is none.
+    bool WaitForAny(std::chrono::steady_clock::time_point deadline);
+
+    /// Resumes the tasks of the jobs that have finished, without waiting for the others, and gives how many. Those that
+    /// the tasks ask for meanwhile may be among them.
+    int DeliverFinished();
 
     /// Waits for the oldest job asked for in a hurry, else the oldest of all, and resumes its task. There must be one.
     void DeliverNext();
@@ -55,6 +59,7 @@ private:
     std::deque<Delivery> _undelivered;
     std::mutex _lock;
     std::condition_variable_any _hasJobs;
+    std::condition_variable _hasFinished;
     std::deque<std::packaged_task<void()>> _jobs;
     std::deque<std::packaged_task<void()>> _hurriedJobs;
     int _hurries = 0;
