@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/catalogue/CatalogueReading.h"
 #include "engine/device/sdl/SdlDevice.h"
 #include "shell/application/Application.h"
 #include "shell/application/LaunchOptions.h"
@@ -13,12 +14,13 @@ namespace
 {
 void Play(const LaunchOptions& options)
 {
+    auto content = std::make_shared<CatalogueReading>(PackedContentFolder());
     const Settings settings = Settings::Load(options.SettingsFile);
     SdlDevice device{{.Title = "Nookwood",
                       .Organisation = "Vasker",
                       .WindowSize = options.ScreenSize,
                       .DataFolder = options.DataFolder}};
-    Application game{device, settings, options.Seed};
+    Application game{device, settings, options.Seed, std::move(content)};
     while (!game.Runtime().IsQuitRequested())
         game.Runtime().RunFrame();
 }

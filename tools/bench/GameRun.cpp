@@ -8,6 +8,7 @@
 #include "data/episodes/EpisodeAddressProvider.h"
 #include "engine/async/Timers.h"
 #include "engine/catalogue/CatalogueIndex.h"
+#include "engine/catalogue/CatalogueReading.h"
 #include "engine/device/storage/Files.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "lobby/dialogues/DueDialoguesProviders.h"
@@ -195,8 +196,10 @@ void Roam(Playtest::Player& player)
 Json RunGame(int episodes)
 {
     const TemporaryFolder save;
+    // As the game does, so that its window opens while the catalogue is read.
+    auto content = std::make_shared<CatalogueReading>(PackedContentFolder());
     BenchDevice device{save.Path()};
-    Application game{device, Settings::Load({}), 1};
+    Application game{device, Settings::Load({}), 1, std::move(content)};
     FrameMeter meter{game.Runtime()};
     device.OnFrameBegun = [&meter] { meter.BeginFrame(); };
     Playtest::Player player{game.Runtime(), device.Input(), Playtest::PointerKind::Mouse};

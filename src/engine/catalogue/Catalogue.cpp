@@ -3,10 +3,10 @@
 #include "engine/base/EnumNames.h"
 #include "engine/catalogue/AssetLocator.h"
 #include "engine/catalogue/AssetStore.h"
+#include "engine/catalogue/CatalogueReading.h"
 #include "engine/catalogue/OperationQueue.h"
 #include "engine/catalogue/Workers.h"
 #include "engine/device/Device.h"
-#include "engine/device/storage/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
@@ -19,30 +19,14 @@ namespace
 using Finish = OperationState::Finish;
 using Plan = OperationState::Plan;
 
-/// An index, or an empty one and the reason for that.
-struct OpenedIndex
+/// The reading that was begun for it, if any.
+std::unique_ptr<const ReadCatalogue> CatalogueOf(const CatalogueOptions& options)
 {
-    CatalogueIndex Index;
-    std::string Problem;
-};
-
-OpenedIndex OpenIndex(const std::string& folder)
-{
-    if (folder.empty())
-        return {};
-
-    const std::filesystem::path file = std::filesystem::path{folder} / CatalogueIndex::FileName;
-    try
-    {
-        const std::optional<std::string> bytes = Files::Read(file);
-        if (!bytes)
-            throw std::runtime_error{"It does not exist"};
-        return {CatalogueIndex::Parse(*bytes)};
-    }
-    catch (const std::exception& error)
-    {
-        return {.Problem = fmt::format("The catalogue {} can't be read: {}", file.string(), error.what())};
-    }
+    if (!options.Reading)
+        return std::make_unique<const ReadCatalogue>(options.ContentFolder);
+    if (options.Reading->ContentFolder() != options.ContentFolder)
+        throw std::invalid_argument{"The catalogue that was read is of another folder"};
+    return options.Reading->Take();
 }
 
 std::string Describe(const AssetSelection& selection)
@@ -115,17 +99,17 @@ Subscription HoldOf(OperationHandle operation)
 struct Catalogue::Parts
 {
     Parts(const CatalogueOptions& options, FrameLoop& frames, IDevice& device)
-        : Opened{OpenIndex(options.ContentFolder)}, Bundles{Opened.Index, options, Threads, device.Http()},
-          Pages{Opened.Index, Bundles, Threads, frames, device.Display(), options.SkipsUnseenLevels},
+        : Read{CatalogueOf(options)}, Bundles{Read->Index, options, Threads, device.Http()},
+          Pages{Read->Index, Bundles, Threads, frames, device.Display(), options.SkipsUnseenLevels},
           Operations{frames, device, Threads}
     {
     }
 
     const AssetLocator& Locator() const
     {
-        if (!Opened.Problem.empty())
-            throw CatalogueError{Opened.Problem};
-        return Locations;
+        if (!Read->Problem.empty())
+            throw CatalogueError{Read->Problem};
+        return Read->Locator;
     }
 
     /// Keys must find something, while a list of locations may be empty.
@@ -160,12 +144,11 @@ struct Catalogue::Parts
         }
     }
 
-    const OpenedIndex Opened;
-    const AssetLocator Locations{Opened.Index};
+    const std::unique_ptr<const ReadCatalogue> Read;
     Workers Threads;
     BundleStore Bundles;
     PageStore Pages;
-    AssetStore Store{Opened.Index, Bundles, Pages, Threads};
+    AssetStore Store{Read->Index, Bundles, Pages, Threads};
     std::map<std::size_t, Operation<Ref<Asset>>> Resources;
     OperationQueue Operations;
 };
@@ -228,6 +211,7 @@ Task<> Catalogue::LoadScene(std::string address)
 
 void Catalogue::OpenScene(std::string address)
 {
+    const Subscription hurry = _parts->Threads.Hurry();
     const Operation<Ref<SceneTemplate>> layout = Load<SceneTemplate>(address);
     layout.WaitForCompletion();
     _scenes.Open(*layout.Result(), HoldOf(layout));
@@ -272,6 +256,7 @@ Ref<Asset> Catalogue::LoadResource(std::string_view path, AssetKind kind)
     if (!location)
         return nullptr;
 
+    const Subscription hurry = _parts->Threads.Hurry();
     const Operation<Ref<Asset>> resource = Load<Asset>(*location);
     resource.WaitForCompletion();
     const Ref<Asset> asset = resource.Result();

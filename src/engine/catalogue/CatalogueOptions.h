@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Vasker::Engine
 {
+class CatalogueReading;
+
 struct CatalogueOptions
 {
     /// What pack has written. Without it the catalogue is empty.
@@ -17,6 +20,9 @@ struct CatalogueOptions
 
     /// Leaves out the mip levels that this screen would not draw even at the closest view that the manifest gives.
     bool SkipsUnseenLevels = false;
+
+    /// The reading of ContentFolder's catalogue, if it was begun earlier. Without it the catalogue reads it itself.
+    std::shared_ptr<CatalogueReading> Reading;
 };
 
 /// Where the build leaves the packed content: "content", beside the folder that this program lies in.

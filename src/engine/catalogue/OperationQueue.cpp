@@ -19,7 +19,8 @@ constexpr std::chrono::milliseconds WaitPerFrame{12};
 }
 
 OperationQueue::OperationQueue(FrameLoop& frames, IDevice& device, Workers& workers)
-    : _device{device}, _workers{workers}, _frameWork{frames.On(FramePhase::Input, [this] { RunFrame(); })}
+    : _device{device}, _workers{workers}, _frameWork{frames.On(FramePhase::Input, [this] { RunFrame(); })},
+      _catchingUp{frames.On(FramePhase::EndOfFrame, [this] { CatchUp(); })}
 {
 }
 
@@ -45,8 +46,18 @@ std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationS
 void OperationQueue::RunFrame()
 {
     const auto deadline = std::chrono::steady_clock::now() + WaitPerFrame;
-    while (_device.Clock().IsStepped() ? !_workers.IsIdle() : _workers.WaitForNext(deadline))
-        _workers.DeliverNext();
+    if (_device.Clock().IsStepped())
+    {
+        while (!_workers.IsIdle())
+            _workers.DeliverNext();
+    }
+    else
+    {
+        // As they come, since each may be what the next of a chain waits for.
+        do
+            _workers.DeliverFinished();
+        while (_workers.WaitForAny(deadline));
+    }
 
     // By index, because a completion may start further operations. Those are left for the next frame.
     std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
@@ -55,6 +66,15 @@ void OperationQueue::RunFrame()
         if (const std::shared_ptr<OperationState> operation = _operations[index].lock())
             operation->CompleteIfWorkIsDone();
     }
+}
+
+void OperationQueue::CatchUp()
+{
+    // What finished while the frame was drawn starts its next jobs now, and not after the wait for the next frame. It
+    // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
+    // left, and the order of tasks never depends on the machine's speed.
+    if (!_device.Clock().IsStepped())
+        _workers.DeliverFinished();
 }
 
 void OperationQueue::Advance()

@@ -11,7 +11,8 @@ class Workers;
 /// Completes operations at the start of each frame, oldest first.
 ///
 /// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame. Under
-/// a real one it waits for most of a frame, since a load is a chain of quick jobs that would otherwise take one each.
+/// a real one it waits for most of a frame, and takes the workers' results as they come, also once the frame is drawn,
+/// since a load is a chain of quick jobs that would otherwise take a frame each.
 class OperationQueue
 {
 public:
@@ -24,11 +25,13 @@ public:
 
 private:
     void RunFrame();
+    void CatchUp();
     void Advance();
 
     IDevice& _device;
     Workers& _workers;
     std::vector<std::weak_ptr<OperationState>> _operations;
     Subscription _frameWork;
+    Subscription _catchingUp;
 };
 }

@@ -8,17 +8,56 @@ namespace
 {
 /// Enough to unpack an episode's atlas pages side by side.
 constexpr unsigned MaxThreads = 4;
+
+bool HasFinished(const std::future<void>& job)
+{
+    return job.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+}
 }
 
-bool Workers::WaitForNext(std::chrono::steady_clock::time_point deadline) const
+bool Workers::WaitForAny(std::chrono::steady_clock::time_point deadline)
 {
-    return !IsIdle() && _undelivered.front().Finished.wait_until(deadline) == std::future_status::ready;
+    const auto isAnyDone = [this] {
+        return std::ranges::any_of(_undelivered,
+                                   [](const Delivery& delivery) { return HasFinished(delivery.Finished); });
+    };
+    std::unique_lock lock{_lock};
+    return !IsIdle() && _hasFinished.wait_until(lock, deadline, isAnyDone);
+}
+
+int Workers::DeliverFinished()
+{
+    int count = 0;
+    // Searched again after each, since a task that resumes may ask for more.
+    for (auto next = _undelivered.begin(); next != _undelivered.end();)
+    {
+        if (!HasFinished(next->Finished))
+        {
+            ++next;
+            continue;
+        }
+        const Delivery delivery = std::move(*next);
+        _undelivered.erase(next);
+        delivery.Delivered.TrySetResult();
+        ++count;
+        next = _undelivered.begin();
+    }
+    return count;
+}
+
+Subscription Workers::Hurry()
+{
+    ++_hurries;
+    return Subscription::OnDispose([this] { --_hurries; });
 }
 
 void Workers::DeliverNext()
 {
-    const Delivery delivery = std::move(_undelivered.front());
-    _undelivered.pop_front();
+    auto next = std::ranges::find(_undelivered, true, &Delivery::IsHurried);
+    if (next == _undelivered.end())
+        next = _undelivered.begin();
+    const Delivery delivery = std::move(*next);
+    _undelivered.erase(next);
     delivery.Finished.wait();
     delivery.Delivered.TrySetResult();
 }
@@ -28,8 +67,10 @@ Task<> Workers::Submit(std::function<void()> job)
     if (_threads.size() < std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads))
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 
+    const bool isHurried = _hurries > 0;
     const std::scoped_lock lock{_lock};
-    _undelivered.push_back({_jobs.emplace_back(std::move(job)).get_future()});
+    auto& jobs = isHurried ? _hurriedJobs : _jobs;
+    _undelivered.push_back({jobs.emplace_back(std::move(job)).get_future(), {}, isHurried});
     _hasJobs.notify_one();
     return _undelivered.back().Delivered.Wait();
 }
@@ -37,13 +78,15 @@ Task<> Workers::Submit(std::function<void()> job)
 void Workers::Work(const std::stop_token& stop)
 {
     std::unique_lock lock{_lock};
-    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }))
+    while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty() || !_hurriedJobs.empty(); }))
     {
-        std::packaged_task<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
+        auto& jobs = _hurriedJobs.empty() ? _jobs : _hurriedJobs;
+        std::packaged_task<void()> job = std::move(jobs.front());
+        jobs.pop_front();
         lock.unlock();
         job();
         lock.lock();
+        _hasFinished.notify_all();
     }
 }
 }

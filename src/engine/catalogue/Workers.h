@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/CompletionSource.h"
+#include "engine/base/Subscription.h"
 
 #include <condition_variable>
 #include <deque>
@@ -10,7 +11,8 @@
 
 namespace Vasker::Engine
 {
-/// Threads for reading and decoding. Results reach the frame thread in the order in which they were asked for.
+/// Threads for reading and decoding. The frame thread takes their results either in the order in which they were asked
+/// for, except that those asked for in a hurry go first, or as they come.
 class Workers
 {
 public:
@@ -29,10 +31,18 @@ public:
 
     bool IsIdle() const { return _undelivered.empty(); }
 
-    /// Whether the oldest job has finished by then. False at once when there is none.
-    bool WaitForNext(std::chrono::steady_clock::time_point deadline) const;
+    /// Until it ends, new jobs start before the others and are delivered before them: for a frame thread that waits
+    /// for what it has just asked, which should not wait behind what it asked for earlier and does not need yet.
+    [[nodiscard]] Subscription Hurry();
 
-    /// Waits for the oldest job and resumes its task. There must be one.
+    /// Whether some job has finished by then. False at once when there is none.
+    bool WaitForAny(std::chrono::steady_clock::time_point deadline);
+
+    /// Resumes the tasks of the jobs that have finished, without waiting for the others, and gives how many. Those that
+    /// the tasks ask for meanwhile may be among them.
+    int DeliverFinished();
+
+    /// Waits for the oldest job asked for in a hurry, else the oldest of all, and resumes its task. There must be one.
     void DeliverNext();
 
 private:
@@ -40,6 +50,7 @@ private:
     {
         std::future<void> Finished;
         CompletionSource<> Delivered;
+        bool IsHurried = false;
     };
 
     Task<> Submit(std::function<void()> job);
@@ -48,7 +59,10 @@ private:
     std::deque<Delivery> _undelivered;
     std::mutex _lock;
     std::condition_variable_any _hasJobs;
+    std::condition_variable _hasFinished;
     std::deque<std::packaged_task<void()>> _jobs;
+    std::deque<std::packaged_task<void()>> _hurriedJobs;
+    int _hurries = 0;
     std::vector<std::jthread> _threads;
 };
 }

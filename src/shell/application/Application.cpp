@@ -1,6 +1,7 @@
 #include "shell/application/Application.h"
 
 #include "engine/catalogue/Catalogue.h"
+#include "engine/catalogue/CatalogueReading.h"
 #include "engine/device/Device.h"
 #include "engine/di/EngineInstaller.h"
 #include "engine/di/SceneContainers.h"
@@ -10,19 +11,26 @@ namespace Vasker::Shell
 {
 namespace
 {
-CatalogueOptions ContentOf(const IDevice& device, const Settings& settings, const std::string& contentFolder)
+CatalogueOptions ContentOf(const IDevice& device, const Settings& settings, std::shared_ptr<CatalogueReading> content)
 {
     const std::string dataFolder = device.DataFolderPath();
-    return {.ContentFolder = contentFolder,
+    return {.ContentFolder = content->ContentFolder(),
             .CacheFolder = dataFolder.empty() ? "" : dataFolder + "/cache",
             .RemoteUrl = settings.ContentUrl,
-            .SkipsUnseenLevels = true};
+            .SkipsUnseenLevels = true,
+            .Reading = content};
 }
 }
 
 Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed,
                          const std::string& contentFolder)
-    : _engine{device, {.Seed = seed, .Content = ContentOf(device, settings, contentFolder)}}
+    : Application{device, settings, seed, std::make_shared<CatalogueReading>(contentFolder)}
+{
+}
+
+Application::Application(IDevice& device, const Settings& settings, std::uint32_t seed,
+                         std::shared_ptr<CatalogueReading> content)
+    : _engine{device, {.Seed = seed, .Content = ContentOf(device, settings, std::move(content))}}
 {
     const auto installProject = [&](Container& project) {
         InstallEngine(project, _engine);

@@ -13,6 +13,10 @@ public:
     Application(IDevice& device, const Settings& settings, std::uint32_t seed,
                 const std::string& contentFolder = PackedContentFolder());
 
+    /// With the reading of the content's catalogue begun earlier, as it is best before the device opens its window.
+    Application(IDevice& device, const Settings& settings, std::uint32_t seed,
+                std::shared_ptr<CatalogueReading> content);
+
     Vasker::Engine::Engine& Runtime() { return _engine; }
 
 private:

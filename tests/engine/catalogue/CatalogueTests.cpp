@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/catalogue/CatalogueReading.h"
 #include "engine/catalogue/TextAsset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
@@ -89,6 +90,18 @@ TEST_F(CatalogueTest, LocatesByAddressAndLabelWithKindsAndMergeModes)
     };
     for (const Case& each : cases)
         EXPECT_THAT(KeysOf(each.Selection, each.Kind), ElementsAreArray(each.Keys)) << "case " << &each - cases;
+}
+
+TEST_F(CatalogueTest, TakesWhatWasReadAheadOfItOnlyForItsOwnFolder)
+{
+    Content.Reading = std::make_shared<CatalogueReading>(Content.ContentFolder);
+    Restart();
+    EXPECT_THAT(KeysOf({"star"}, AssetKind::Template), ElementsAre("star"));
+
+    Content.Reading = std::make_shared<CatalogueReading>(Folder.Path() / "elsewhere");
+    EXPECT_THROW(Restart(), std::invalid_argument);
+    Content.Reading = nullptr;
+    Restart();
 }
 
 TEST_F(CatalogueTest, ALoadCompletesInTheNextFrameWithItsTemplateExpanded)

@@ -60,28 +60,29 @@ HttpTransfer::HttpTransfer(const HttpRequest& request)
 {
 }
 
-CURL* HttpTransfer::Open()
+CURL* HttpTransfer::Open(const CurlLibrary& curl)
 {
-    _handle = curl_easy_init();
+    _curl = &curl;
+    _handle = curl.EasyInit();
     if (!_handle)
         return nullptr;
 
-    const bool isSecure = curl_strnequal(_url.c_str(), "https:", 6);
-    curl_easy_setopt(_handle, CURLOPT_URL, _url.c_str());
-    curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, Protocols);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : Protocols);
-    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(_handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, ToMilliseconds(_timeout));
-    curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT, MaxSilentSeconds);
-    curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, MaxSilentSeconds);
-    curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
+    const bool isSecure = curl.StrNEqual(_url.c_str(), "https:", 6);
+    curl.EasySetOption(_handle, CURLOPT_URL, _url.c_str());
+    curl.EasySetOption(_handle, CURLOPT_PROTOCOLS_STR, Protocols);
+    curl.EasySetOption(_handle, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : Protocols);
+    curl.EasySetOption(_handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.EasySetOption(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.EasySetOption(_handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl.EasySetOption(_handle, CURLOPT_TIMEOUT_MS, ToMilliseconds(_timeout));
+    curl.EasySetOption(_handle, CURLOPT_CONNECTTIMEOUT, MaxSilentSeconds);
+    curl.EasySetOption(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.EasySetOption(_handle, CURLOPT_LOW_SPEED_TIME, MaxSilentSeconds);
+    curl.EasySetOption(_handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise abandoning a request waits for its name to resolve, and so would the game's exit.
-    curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    curl.EasySetOption(_handle, CURLOPT_QUICK_EXIT, 1L);
+    curl.EasySetOption(_handle, CURLOPT_WRITEFUNCTION, &OnData);
+    curl.EasySetOption(_handle, CURLOPT_WRITEDATA, this);
     return _handle;
 }
 
@@ -89,8 +90,10 @@ void HttpTransfer::Finish(CURLcode result)
 {
     long code = 0;
     if (_handle)
-        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_cleanup(std::exchange(_handle, nullptr));
+    {
+        _curl->EasyGetInfo(_handle, CURLINFO_RESPONSE_CODE, &code);
+        _curl->EasyCleanup(std::exchange(_handle, nullptr));
+    }
     _response.Code = static_cast<int>(code);
 
     if (result != CURLE_OK)
@@ -120,7 +123,7 @@ std::size_t HttpTransfer::OnData(char* data, std::size_t, std::size_t size, void
 bool HttpTransfer::Append(std::string_view data)
 {
     curl_off_t announced = 0;
-    curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    _curl->EasyGetInfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     _totalBytes = static_cast<std::uint64_t>(std::max<curl_off_t>(announced, 0));
     if (_totalBytes > _maxBytes || _response.Body.size() + data.size() > _maxBytes)
     {

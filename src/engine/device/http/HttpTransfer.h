@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/device/Http.h"
-
-#include <curl/curl.h>
+#include "engine/device/http/CurlLibrary.h"
 
 #include <atomic>
 
@@ -15,7 +14,7 @@ public:
     explicit HttpTransfer(const HttpRequest& request);
 
     /// The handle to run, which lives until Finish. Null when libcurl has none to give.
-    CURL* Open();
+    CURL* Open(const CurlLibrary& curl);
     void Finish(CURLcode result);
 
     void Abandon() { _isAbandoned = true; }
@@ -34,6 +33,8 @@ private:
     std::string _url;
     std::optional<Seconds> _timeout;
     std::uint64_t _maxBytes;
+    /// From Open on.
+    const CurlLibrary* _curl = nullptr;
     CURL* _handle = nullptr;
     HttpResponse _response;
     std::atomic<std::uint64_t> _receivedBytes = 0;

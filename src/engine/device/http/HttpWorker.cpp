@@ -1,5 +1,7 @@
 #include "engine/device/http/HttpWorker.h"
 
+#include "engine/base/Log.h"
+
 #include <csignal>
 
 namespace Vasker::Engine
@@ -8,6 +10,20 @@ namespace
 {
 /// libcurl shortens it to its own next deadline, and anything new wakes the thread.
 constexpr int LongestSleepMilliseconds = 60'000;
+
+/// Null, and logged, when there is no libcurl to load.
+const CurlLibrary* LoadCurl()
+{
+    try
+    {
+        return &CurlLibrary::Get();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("No request can be sent: {}", error.what());
+        return nullptr;
+    }
+}
 
 /// Writing to a connection that the server has closed would otherwise end the process.
 void BlockBrokenPipeSignal()
@@ -50,32 +66,39 @@ void HttpWorker::Wake()
 {
     const std::scoped_lock lock{_lock};
     if (_multi)
-        curl_multi_wakeup(_multi);
+        _curl->MultiWakeUp(_multi);
 }
 
 void HttpWorker::Run()
 {
     BlockBrokenPipeSignal();
-    // Never undone: an abandoned name resolution may still be running.
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (const CurlLibrary* const curl = LoadCurl())
     {
-        CURLM* const multi = curl_multi_init();
+        CURLM* const multi = curl->MultiInit();
         const std::scoped_lock lock{_lock};
+        _curl = curl;
         _multi = multi;
     }
 
     while (AdmitNew())
     {
+        // Without a multi handle every request fails as it comes.
+        if (!_multi)
+        {
+            std::this_thread::sleep_for(50ms);
+            continue;
+        }
         int stillRunning = 0;
-        curl_multi_perform(_multi, &stillRunning);
+        _curl->MultiPerform(_multi, &stillRunning);
         RetireEnded();
-        if (curl_multi_poll(_multi, nullptr, 0, LongestSleepMilliseconds, nullptr) != CURLM_OK)
+        if (_curl->MultiPoll(_multi, nullptr, 0, LongestSleepMilliseconds, nullptr) != CURLM_OK)
             std::this_thread::sleep_for(50ms);
     }
     while (!_running.empty())
         Retire(_running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
     const std::scoped_lock lock{_lock};
-    curl_multi_cleanup(std::exchange(_multi, nullptr));
+    if (_multi)
+        _curl->MultiCleanup(std::exchange(_multi, nullptr));
 }
 
 bool HttpWorker::AdmitNew()
@@ -89,8 +112,8 @@ bool HttpWorker::AdmitNew()
     }
     for (auto& transfer : admitted)
     {
-        CURL* const handle = transfer->IsAbandoned() ? nullptr : transfer->Open();
-        if (handle && curl_multi_add_handle(_multi, handle) == CURLM_OK)
+        CURL* const handle = transfer->IsAbandoned() || !_multi ? nullptr : transfer->Open(*_curl);
+        if (handle && _curl->MultiAddHandle(_multi, handle) == CURLM_OK)
             _running[handle] = std::move(transfer);
         else
             transfer->Finish(CURLE_FAILED_INIT);
@@ -101,7 +124,7 @@ bool HttpWorker::AdmitNew()
 void HttpWorker::RetireEnded()
 {
     int unread = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &unread))
+    while (const CURLMsg* message = _curl->MultiInfoRead(_multi, &unread))
         Retire(message->easy_handle, message->data.result);
 
     for (auto next = _running.begin(); next != _running.end();)
@@ -114,7 +137,7 @@ void HttpWorker::RetireEnded()
 
 void HttpWorker::Retire(CURL* handle, CURLcode result)
 {
-    curl_multi_remove_handle(_multi, handle);
+    _curl->MultiRemoveHandle(_multi, handle);
     _running.extract(handle).mapped()->Finish(result);
 }
 }

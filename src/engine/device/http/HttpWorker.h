@@ -8,7 +8,7 @@
 
 namespace Vasker::Engine
 {
-/// The thread that makes every call of libcurl, any of which can take longer than a frame.
+/// The thread that loads libcurl and makes every call of it, any of which can take longer than a frame.
 class HttpWorker
 {
 public:
@@ -28,7 +28,8 @@ private:
     std::mutex _lock;
     std::vector<std::shared_ptr<HttpTransfer>> _new;
     bool _isEnding = false;
-    /// Only the thread changes it, under the lock.
+    /// Only the thread changes them, under the lock. Both stay null when libcurl cannot be loaded.
+    const CurlLibrary* _curl = nullptr;
     CURLM* _multi = nullptr;
 
     std::map<CURL*, std::shared_ptr<HttpTransfer>> _running;
