@@ -130,6 +130,13 @@ public:
     Vector3 WorldScale() const;
 
     const Affine& LocalToWorld() const { return _isMatrixStale ? RefreshMatrix() : _localToWorld; }
+
+    /// Asks the processor for what LocalToWorld reads, without waiting for that.
+    void PrefetchPlacement() const
+    {
+        __builtin_prefetch(&_isMatrixStale);
+        __builtin_prefetch(&_localToWorld.Origin);
+    }
     Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
