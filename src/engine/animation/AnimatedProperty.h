@@ -48,6 +48,13 @@ public:
     /// False when the path led nowhere, or what it led to is gone. Nothing else may be called then.
     bool Exists() const { return _kind == PropertyKind::Field ? _component && _field : static_cast<bool>(_node); }
 
+    /// Asks the processor for what Exists and Read look at first, without waiting for that.
+    void Prefetch() const
+    {
+        _node.Prefetch();
+        _component.Prefetch();
+    }
+
     AnimatedValue Read() const;
     void Write(const AnimatedValue& value) const;
 
