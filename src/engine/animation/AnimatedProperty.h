@@ -55,6 +55,13 @@ public:
         _component.Prefetch();
     }
 
+    /// Once that has come, the same for what a place is read from and written to.
+    void PrefetchPlacement() const
+    {
+        if (const Node* node = _kind == PropertyKind::Field ? nullptr : _node.Get())
+            node->PrefetchLocalPlacement();
+    }
+
     AnimatedValue Read() const;
     void Write(const AnimatedValue& value) const;
 

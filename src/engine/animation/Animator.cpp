@@ -306,6 +306,8 @@ void Animator::Prefetch(int link) const
             if (layer.Current)
                 __builtin_prefetch(layer.Current->Keys.data());
         }
+        for (const Channel& channel : _channels)
+            channel.Property.PrefetchPlacement();
     }
 }
 
