@@ -48,6 +48,20 @@ public:
     /// False when the path led nowhere, or what it led to is gone. Nothing else may be called then.
     bool Exists() const { return _kind == PropertyKind::Field ? _component && _field : static_cast<bool>(_node); }
 
+    /// Asks the processor for what Exists and Read look at first, without waiting for that.
+    void Prefetch() const
+    {
+        _node.Prefetch();
+        _component.Prefetch();
+    }
+
+    /// Once that has come, the same for what a place is read from and written to.
+    void PrefetchPlacement() const
+    {
+        if (const Node* node = _kind == PropertyKind::Field ? nullptr : _node.Get())
+            node->PrefetchLocalPlacement();
+    }
+
     AnimatedValue Read() const;
     void Write(const AnimatedValue& value) const;
 

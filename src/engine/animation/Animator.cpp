@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/async/FrameLoop.h"
+#include "engine/base/LiveCounts.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/TypeRegistry.h"
 
 #include <algorithm>
@@ -16,6 +18,106 @@ const Registered<Animator> Registration;
 /// Frame times are floats, so a clip may be this short of its end in the frame in which it should reach it.
 constexpr Seconds Tolerance{1e-5};
 }
+
+/// The running animators of a frame loop, stepped from one handler in the order in which they started. Through a
+/// handler of each one's own, reaching an animator cost more than most of its steps; in one list, the memory of all of
+/// them can be asked for before any is stepped, so that its fetches overlap.
+struct Animator::Steps : std::enable_shared_from_this<Steps>
+{
+    /// Keeps an animator in the list, and the list alive, until it stops.
+    class Entry final : public IActivity
+    {
+    public:
+        Entry(std::shared_ptr<Steps> steps, Animator& animator) : _steps{std::move(steps)}, _animator{animator}
+        {
+            ++Live.Subscriptions;
+        }
+
+        void Stop() noexcept override
+        {
+            if (const std::shared_ptr<Steps> steps = std::exchange(_steps, nullptr))
+            {
+                --Live.Subscriptions;
+                steps->Remove(_animator);
+            }
+        }
+
+        bool IsRunning() const override { return _steps != nullptr; }
+
+    private:
+        std::shared_ptr<Steps> _steps;
+        Animator& _animator;
+    };
+
+    static Subscription Add(Animator& animator)
+    {
+        // One list serves the current loop for as long as any of its animators runs.
+        static std::weak_ptr<Steps> current;
+        FrameLoop& loop = FrameLoop::Current();
+        std::shared_ptr<Steps> steps = current.lock();
+        if (!steps || steps->Loop != &loop || !steps->Work.IsRunning())
+        {
+            steps = std::make_shared<Steps>();
+            steps->Loop = &loop;
+            steps->Work = loop.On(FramePhase::Animators, [list = steps.get()] { list->Run(); });
+            current = steps;
+        }
+        steps->Running.push_back(&animator);
+        return Subscription{std::make_shared<Entry>(steps, animator)};
+    }
+
+    void Run()
+    {
+        // Stepping may stop any animator, the last one too.
+        const std::shared_ptr<Steps> keepAlive = shared_from_this();
+        ++Depth;
+        const ScopeExit leave{[this] {
+            if (--Depth == 0)
+                SweepIfSparse();
+        }};
+
+        // Those that start now wait for the next frame.
+        const std::size_t count = Running.size();
+        for (int link = 0; link <= PrefetchLinks; ++link)
+        {
+            for (std::size_t index = 0; index < count; ++index)
+            {
+                if (const Animator* animator = Running[index])
+                    animator->Prefetch(link);
+            }
+        }
+        for (std::size_t index = 0; index < count; ++index)
+        {
+            if (Animator* animator = Running[index])
+                LogFailureOf([animator] { animator->Step(); });
+        }
+    }
+
+    void Remove(const Animator& animator) noexcept
+    {
+        if (const auto found = std::ranges::find(Running.rbegin(), Running.rend(), &animator); found != Running.rend())
+            *found = nullptr;
+        ++RemovedCount;
+        if (Depth == 0)
+            SweepIfSparse();
+    }
+
+    void SweepIfSparse() noexcept
+    {
+        if (2 * RemovedCount <= Running.size())
+            return;
+        std::erase(Running, nullptr);
+        RemovedCount = 0;
+    }
+
+    const FrameLoop* Loop = nullptr;
+    Subscription Work;
+
+    /// Null for those that stopped.
+    std::vector<Animator*> Running;
+    std::size_t RemovedCount = 0;
+    int Depth = 0;
+};
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime)
 {
@@ -127,7 +229,7 @@ void Animator::OnFieldsChanged()
 
 void Animator::OnEnable()
 {
-    FrameLoop::Current().On(FramePhase::Animators, [this] { Step(); }).AddTo(WhileRunning());
+    Steps::Add(*this).AddTo(WhileRunning());
     _isResting = false;
     TakeTransitions();
     Pose();
@@ -176,6 +278,37 @@ void Animator::Step()
     for (Layer& layer : _layers)
         layer.SetTime(layer.Time + Seconds{frames.DeltaTime()});
     Pose();
+}
+
+void Animator::Prefetch(int link) const
+{
+    switch (link)
+    {
+    case 0:
+        __builtin_prefetch(&_isResting);
+        __builtin_prefetch(&_channels);
+        return;
+    case 1:
+        __builtin_prefetch(_graph.Pointer.get());
+        __builtin_prefetch(_layers.data());
+        for (const Channel& channel : _channels)
+            __builtin_prefetch(&channel);
+        return;
+    case 2:
+        for (const Layer& layer : _layers)
+            __builtin_prefetch(layer.Current);
+        for (const Channel& channel : _channels)
+            channel.Property.Prefetch();
+        return;
+    default:
+        for (const Layer& layer : _layers)
+        {
+            if (layer.Current)
+                __builtin_prefetch(layer.Current->Keys.data());
+        }
+        for (const Channel& channel : _channels)
+            channel.Property.PrefetchPlacement();
+    }
 }
 
 void Animator::React()

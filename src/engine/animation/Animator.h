@@ -70,6 +70,8 @@ private:
     using State = AnimatorGraph::State;
     using Transition = AnimatorGraph::Transition;
 
+    struct Steps;
+
     /// A field of its own kind, so that cloning hands the graph on. It can't be written.
     struct SharedGraph
     {
@@ -121,6 +123,10 @@ private:
 
     void Rewind();
     void Step();
+
+    /// Asks the processor for what Step reads, one link of the chain of pointers at a time, from 0 to PrefetchLinks.
+    static constexpr int PrefetchLinks = 3;
+    void Prefetch(int link) const;
     void React();
     bool TakeTransitions();
     bool Allows(const Transition& transition) const;
@@ -131,17 +137,18 @@ private:
     void PoseChannel(std::size_t index);
     std::optional<AnimatedValue> KeyOf(std::size_t channel) const;
 
-    /// Only until it has been made into the graph.
-    AnimatorMarkup _markup;
-    SharedGraph _graph;
-    float _phase = 0;
+    // What every frame's step reads comes first.
 
+    /// Nothing will change until the next call from outside.
+    bool _isResting = false;
+    SharedGraph _graph;
     std::vector<Layer> _layers;
     std::vector<Channel> _channels;
     std::vector<bool> _triggers;
     std::vector<int> _integers;
+    float _phase = 0;
 
-    /// Nothing will change until the next call from outside.
-    bool _isResting = false;
+    /// Only until it has been made into the graph.
+    AnimatorMarkup _markup;
 };
 }

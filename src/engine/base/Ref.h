@@ -84,6 +84,13 @@ public:
 
     T& operator*() const { return *operator->(); }
 
+    /// Asks the processor for what testing it reads and for the start of the object, without waiting for them.
+    void Prefetch() const
+    {
+        __builtin_prefetch(_object.get());
+        __builtin_prefetch(_pointer);
+    }
+
     /// The same object as another class or interface; empty if it is not one.
     template <class U>
     Ref<U> As() const

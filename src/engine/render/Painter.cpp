@@ -108,6 +108,7 @@ void Painter::PaintAll(Vector2 screenSize)
     _order.Refresh();
 
     _screen = {{}, screenSize};
+    Prefetch();
     _batcher.Begin(screenSize, _order.Items().size());
     for (const DrawOrder::Item& item : _order.Items())
     {
@@ -125,6 +126,35 @@ bool Painter::IsShown(const DrawOrder::Item& item) const
 {
     const DrawOrder::Context& context = _order.ContextOf(item);
     return context.Alpha > 0 && !context.Clip.IsEmpty();
+}
+
+void Painter::Prefetch() const
+{
+    // After the GPU's work of the last frame, little of the renderers, their nodes and their sprites is still cached,
+    // and fetching them one after the other was most of the time spent here. Asked for all at once, one link of the
+    // chain at a time, their fetches overlap.
+    const auto eachRenderer = [this](auto&& visit) {
+        for (const DrawOrder::Item& item : _order.Items())
+        {
+            if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
+                visit(**renderer);
+        }
+    };
+    eachRenderer([](const SpriteRenderer& renderer) {
+        __builtin_prefetch(&renderer);
+        renderer.PrefetchFields();
+    });
+    eachRenderer([](const SpriteRenderer& renderer) {
+        renderer.CurrentSprite().Prefetch();
+        renderer.Transform().PrefetchPlacement();
+    });
+    eachRenderer([](const SpriteRenderer& renderer) {
+        if (const Sprite* sprite = renderer.CurrentSprite().Get())
+        {
+            __builtin_prefetch(&sprite->Bounds());
+            __builtin_prefetch(&sprite->Layout());
+        }
+    });
 }
 
 void Painter::BuildMeshes()

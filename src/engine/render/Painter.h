@@ -16,6 +16,7 @@ public:
 
 private:
     bool IsShown(const DrawOrder::Item& item) const;
+    void Prefetch() const;
     void BuildMeshes();
     void PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer);
     void PaintGraphic(const DrawOrder::Item& item, const Graphic& graphic);

@@ -39,6 +39,13 @@ public:
     /// What is drawn, in the node's own space. It needs a sprite.
     Quad LocalQuad() const;
 
+    /// Asks the processor for the fields that drawing reads, without waiting for them.
+    void PrefetchFields() const
+    {
+        __builtin_prefetch(&_sprite);
+        __builtin_prefetch(&_maskInteraction);
+    }
+
 private:
     void DeclareFields(FieldList& fields) override;
     void OnFieldsChanged() override;

@@ -130,6 +130,21 @@ public:
     Vector3 WorldScale() const;
 
     const Affine& LocalToWorld() const { return _isMatrixStale ? RefreshMatrix() : _localToWorld; }
+
+    /// Asks the processor for what LocalToWorld reads, without waiting for that.
+    void PrefetchPlacement() const
+    {
+        __builtin_prefetch(&_isMatrixStale);
+        __builtin_prefetch(&_localToWorld.Origin);
+    }
+
+    /// The same for what a change of the local placement reads and writes.
+    void PrefetchLocalPlacement() const
+    {
+        PrefetchPlacement();
+        __builtin_prefetch(&_rectangle);
+        __builtin_prefetch(&_children);
+    }
     Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return LocalToWorld().Inverse().Apply(world); }
 

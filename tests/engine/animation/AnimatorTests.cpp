@@ -250,6 +250,38 @@ TEST_F(Animating, WhatAKeySwitchesOffMayDestroyTheAnimator)
     EXPECT_FALSE(Prop);
 }
 
+TEST_F(Animating, AnimatorsStepInTheOrderInWhichTheyStartedAndThoseThatAStepStartsOrStopsWaitForTheNextFrame)
+{
+    // Third switches Second on and First switches it off in their third frame, at 0.05 s.
+    const auto mover = [](const std::string& name, const std::string& active) {
+        return "<Node name='" + name + "' active='" + active + R"('><Node name="Body"/><Animator start="Go">
+            <State name="Go"><Track node="Body" move="0: 0 0; 1: 60 0"/></State></Animator></Node>)";
+    };
+    const auto switcher = [](const std::string& name, const std::string& keys) {
+        return "<Node name='" + name + "'><Animator start='Go'><State name='Go'><Track node='../Second' active='" +
+               keys + "'/></State></Animator></Node>";
+    };
+    const struct
+    {
+        std::string Row;
+        float XAfterThree;
+        float XAfterFour;
+    } cases[] = {
+        {switcher("First", "0: true; 0.04: false") + mover("Second", "true"), 2, 2},
+        {mover("Second", "false") + switcher("Third", "0: false; 0.04: true"), 0, 1},
+    };
+    for (const auto& [row, xAfterThree, xAfterFour] : cases)
+    {
+        const Ref<Node> built = Build("<Node>" + row + "</Node>");
+        const Ref<Node> body = built->Find("Second/Body");
+        RunFrames(3);
+        EXPECT_NEAR(body->LocalPosition().x, xAfterThree, 1e-3) << row;
+        RunFrames();
+        EXPECT_NEAR(body->LocalPosition().x, xAfterFour, 1e-3) << row;
+        built->DestroyImmediate();
+    }
+}
+
 TEST_F(Animating, AFaultFailsReadingWithItsLine)
 {
     const auto track = [](const std::string& attributes) {
