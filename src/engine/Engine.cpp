@@ -33,7 +33,7 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers);
     _pointers = std::make_unique<PointerEvents>(*_frames, *_inputs, device.Display(), *_rendering);
     _assets = std::make_unique<Catalogue>(options.Content, *_frames, device, *_scenes);
-    _texturePreparing = _frames->On(FramePhase::Layout, [this] { _rendering->Prepare(_assets->TakeNewTextures()); });
+    _assets->OnNewPixels([this](const std::shared_ptr<Texture>& texture) { _rendering->Prepare(texture); });
     _layout = std::make_unique<LayoutSystem>(*_frames);
     // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);

@@ -91,7 +91,6 @@ private:
     std::unique_ptr<Renderer> _rendering;
     std::unique_ptr<PointerEvents> _pointers;
     std::unique_ptr<Catalogue> _assets;
-    Subscription _texturePreparing;
     std::unique_ptr<LayoutSystem> _layout;
 };
 

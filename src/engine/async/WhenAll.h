@@ -67,6 +67,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
     co_await Detail::JoinAwaiter<T>{tasks};
 
     std::vector<T> results;
+    results.reserve(tasks.size());
     for (Task<T>& task : tasks)
         results.push_back(std::move(task).Result());
     co_return results;

@@ -222,9 +222,9 @@ Node& Catalogue::RequiredPrefab(std::string_view path)
     return RequiredResource<Template>(path).Root();
 }
 
-std::vector<std::weak_ptr<Texture>> Catalogue::TakeNewTextures()
+void Catalogue::OnNewPixels(std::function<void(const std::shared_ptr<Texture>&)> take)
 {
-    return _parts->Pages.TakeNewTextures();
+    _parts->Pages.OnNewPixels(std::move(take));
 }
 
 std::size_t Catalogue::ResidentBytes() const

@@ -4,6 +4,7 @@
 #include "engine/catalogue/CatalogueError.h"
 #include "engine/catalogue/Operation.h"
 
+#include <functional>
 #include <optional>
 
 namespace Vasker::Engine
@@ -88,8 +89,8 @@ public:
     /// The root of such a template.
     Node& RequiredPrefab(std::string_view path);
 
-    /// The textures that have got pixels since the last call, so that GL takes them while the others load.
-    std::vector<std::weak_ptr<Texture>> TakeNewTextures();
+    /// Is given each texture as soon as a page of it has come, so that GL takes it while the others load.
+    void OnNewPixels(std::function<void(const std::shared_ptr<Texture>&)> take);
 
     /// The memory that loaded assets take, in main memory or in textures.
     std::size_t ResidentBytes() const;

@@ -135,9 +135,10 @@ Task<PageStore::Stack> PageStore::MakeStack(PageTops tops)
 
 Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture)
 {
-    // The page goes to GL in the next frame, and its main memory with it, while the others may still unpack.
+    // The page goes to GL at once, and its main memory with it, while the others may still unpack. The workers may
+    // deliver every page of a scene within one frame, so waiting for the frame's end would hold them all.
     texture->Fill({top >> skipped, co_await UnpackPage(_index.Pages[page], skipped)});
-    _newTextures.push_back(texture);
+    HandOn(texture);
 }
 
 Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
@@ -155,7 +156,7 @@ Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
         auto unpacked = pages.begin();
         for (const auto& [page, top] : tops)
             texture->Fill({top >> skipped, std::move(*unpacked++)});
-        _newTextures.push_back(texture);
+        HandOn(texture);
     }
 }
 
@@ -174,5 +175,11 @@ Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped)
         file->ReadInto(name, skipped, levels);
         return pixels;
     });
+}
+
+void PageStore::HandOn(const std::shared_ptr<Texture>& texture) const
+{
+    if (_takeNewPixels)
+        _takeNewPixels(texture);
 }
 }

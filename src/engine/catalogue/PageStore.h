@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/BundleStore.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -40,8 +41,9 @@ public:
     /// Starts the stacks for those of the pages that are stackable and not loaded.
     std::vector<std::shared_ptr<Loading>> LoadTogether(const std::set<std::size_t>& pages);
 
-    /// Those that have got their pixels since the last call.
-    std::vector<std::weak_ptr<Texture>> TakeNewTextures() { return std::exchange(_newTextures, {}); }
+    /// Is given each texture as soon as a page of it has come, so that GL can take the page and its main memory can go
+    /// before the next arrives. Until one is set, the textures wait for their first draw.
+    void OnNewPixels(std::function<void(const std::shared_ptr<Texture>&)> take) { _takeNewPixels = std::move(take); }
     std::size_t ResidentBytes() const;
 
 private:
@@ -57,6 +59,7 @@ private:
     Task<> FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture);
     Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
     Task<Pixels> UnpackPage(const PageRecord& page, int skipped);
+    void HandOn(const std::shared_ptr<Texture>& texture) const;
 
     const CatalogueIndex& _index;
     BundleStore& _bundles;
@@ -65,7 +68,7 @@ private:
     bool _skipsUnseenLevels;
     int _screenHeight;
     std::vector<std::weak_ptr<Loading>> _stacksByPage;
-    std::vector<std::weak_ptr<Texture>> _newTextures;
+    std::function<void(const std::shared_ptr<Texture>&)> _takeNewPixels;
     Subscription _following;
 };
 }

@@ -96,6 +96,18 @@ void Renderer::RefreshOrder()
     _order->Refresh();
 }
 
+void Renderer::Prepare(const std::shared_ptr<Texture>& texture)
+{
+    if (_pipeline && _display.IsVisible())
+        _pipeline->Prepare(*texture);
+    else
+    {
+        // Without frames the list would only grow.
+        std::erase_if(_unprepared, [](const std::weak_ptr<Texture>& waiting) { return waiting.expired(); });
+        _unprepared.push_back(texture);
+    }
+}
+
 void Renderer::DrawFrame()
 {
     if (!_display.IsVisible())

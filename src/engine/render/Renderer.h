@@ -49,8 +49,9 @@ public:
     /// Draws the scenes as they are now, also when nobody would see them, and gives the picture.
     Pixels Capture();
 
-    /// Hands them to GL with this frame, if it is drawn, so that the first frame to show them doesn't have to.
-    void Prepare(std::vector<std::weak_ptr<Texture>> textures) { _unprepared = std::move(textures); }
+    /// Hands it to GL now if frames are being drawn, else with the next frame that is, so that the first frame to show
+    /// it doesn't have to.
+    void Prepare(const std::shared_ptr<Texture>& texture);
 
     const RenderStats& Stats() const { return _stats; }
 

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Vasker::Engine
 {
+// Otherwise a growing list of bands would copy their bytes.
+static_assert(std::is_nothrow_move_constructible_v<Texture::Band>);
+
 namespace
 {
 void CheckShape(const Pixels& pixels)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace Vasker::Engine
 {
@@ -24,6 +25,17 @@ public:
     /// Rows of every level of a texture's picture, from `Top` down in texels of its finest level that is loaded.
     struct Band
     {
+        Band() = default;
+        Band(int top, Pixels rows) noexcept : Top{top}, Rows{std::move(rows)} {}
+
+        // Said not to throw, since glm's vectors do not say so and a list of bands would otherwise copy their bytes
+        // each time it grows.
+        Band(Band&&) noexcept = default;
+        Band& operator=(Band&&) noexcept = default;
+        Band(const Band&) = default;
+        Band& operator=(const Band&) = default;
+        ~Band() = default;
+
         int Top = 0;
         Pixels Rows;
     };
