@@ -223,6 +223,7 @@ void Animator::OnFieldsChanged()
         _graph.Pointer = std::make_shared<const AnimatorGraph>(std::exchange(_markup, {}));
     _triggers.resize(_graph->Triggers.size());
     _integers.resize(_graph->Integers.size());
+    _isSettled = false;
     if (_layers.empty())
         Rewind();
 }
@@ -259,6 +260,7 @@ void Animator::Rewind()
     _triggers.assign(_triggers.size(), false);
     for (Channel& channel : _channels)
         channel.FadeStart.reset();
+    _isSettled = false;
 }
 
 void Animator::Step()
@@ -277,6 +279,9 @@ void Animator::Step()
 
     for (Layer& layer : _layers)
         layer.SetTime(layer.Time + Seconds{frames.DeltaTime()});
+    // A clip that ends now lets a transition at its end go on the next frame.
+    if (std::ranges::count(_layers, frames.FrameCount(), &Layer::EndFrame) > 0)
+        _isSettled = false;
     Pose();
 }
 
@@ -314,12 +319,16 @@ void Animator::Prefetch(int link) const
 void Animator::React()
 {
     _isResting = false;
+    _isSettled = false;
     if (CanPose() && TakeTransitions())
         Pose();
 }
 
 bool Animator::TakeTransitions()
 {
+    if (_isSettled)
+        return false;
+
     // All layers choose before any trigger is used up, so that one trigger can move several.
     std::array<const Transition*, AnimatorGraph::MaxLayers> chosen{};
     for (const Transition& transition : _graph->Transitions)
@@ -338,6 +347,11 @@ bool Animator::TakeTransitions()
         Enter(*transition->To, 0, transition->Fade);
         isAnyTaken = true;
     }
+    // What a clip's end allows is settled from the frame after it; until then, choose again each frame.
+    const std::int64_t frame = FrameLoop::Current().FrameCount();
+    _isSettled = !isAnyTaken && std::ranges::all_of(_layers, [frame](const Layer& layer) {
+        return !layer.EndFrame || *layer.EndFrame < frame;
+    });
     return isAnyTaken;
 }
 
@@ -371,6 +385,7 @@ void Animator::Enter(const State& state, float normalizedTime, Seconds fade)
     layer = {.Current = &state, .Fade = fade};
     layer.SetTime(state.Length * std::max(normalizedTime, 0.0f));
     _isResting = false;
+    _isSettled = false;
 }
 
 void Animator::Bind()

@@ -141,6 +141,8 @@ private:
 
     /// Nothing will change until the next call from outside.
     bool _isResting = false;
+    /// No transition can be taken until a parameter, a state or a clip's end changes.
+    bool _isSettled = false;
     SharedGraph _graph;
     std::vector<Layer> _layers;
     std::vector<Channel> _channels;

@@ -175,6 +175,24 @@ TEST_F(Animating, AStandingConditionDoesNotKeepRestartingItsState)
     EXPECT_NEAR(X(), 130, 1e-3);
 }
 
+TEST_F(Animating, AStatePlayedFromOutsideOrRewoundToTakesTheTransitionsThatStandFromIt)
+{
+    BuildProp("start='Idle'", Tap + R"(<State name="Idle"/><State name="Wait"/><Transition from="Wait" to="Tap"/>)");
+    RunFrames(3);
+    Moves->Play("Wait");
+    RunFrames();
+    EXPECT_EQ(StateName(), "Tap");
+
+    BuildProp("start='Tap' integers='Mood'",
+              Tap + R"(<State name="Idle"/><Transition from="Tap" to="Idle" integer="Mood" equals="2"/>)");
+    Moves->SetInteger("Mood", 2);
+    RunFor(0.5s);
+    Prop->SetActive(false);
+    Prop->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(StateName(), "Idle");
+}
+
 TEST_F(Animating, ACrossFadeStartsFromThePoseItFindsAlsoWhenItInterruptsAnother)
 {
     BuildProp("start='Left' triggers='Right; Rest'", R"(
