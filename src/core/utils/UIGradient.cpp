@@ -18,8 +18,7 @@ void UIGradient::DeclareFields(FieldList& fields)
 
 void UIGradient::OnFieldsChanged()
 {
-    if (const Ref<Graphic> graphic = HostObject().GetComponent<Graphic>())
-        graphic->MarkMeshDirty();
+    MarkGraphicDirty();
 }
 
 void UIGradient::ModifyMesh(Mesh& mesh)

@@ -8,7 +8,7 @@ namespace Vasker::Core
 /// Multiplies the colours of the graphic on its node by a blend from `color1`, at the bottom or the left, to `color2`.
 ///
 ///     <UIGradient color1="#fff4d6" color2="#f2b84b" direction="Horizontal"/>
-class UIGradient final : public Component, public IMeshEffect
+class UIGradient final : public MeshEffect
 {
 public:
     enum class Direction

@@ -27,25 +27,28 @@ void Graphic::ForEachEffect(Visit visit) const
         Component* component = node.Components()[index].get();
         if (component == this || component == node.Rectangle() || !component->IsRunning())
             continue;
-        if (auto* effect = dynamic_cast<IMeshEffect*>(component))
+        if (auto* effect = dynamic_cast<MeshEffect*>(component))
             visit(*effect);
     }
 }
 
+void MeshEffect::MarkGraphicDirty() const
+{
+    if (const Ref<Graphic> graphic = HostObject().GetComponent<Graphic>())
+        graphic->MarkMeshDirty();
+}
+
 const Mesh& Graphic::CurrentMesh()
 {
-    int effects = 0;
-    ForEachEffect([&effects](IMeshEffect&) { ++effects; });
-    if (!_isMeshDirty && _meshRect == Rectangle().LocalRect() && _meshEffects == effects)
+    if (!_isMeshDirty && _meshRect == Rectangle().LocalRect())
         return _mesh;
 
     _isMeshDirty = false;
     _meshRect = Rectangle().LocalRect();
-    _meshEffects = effects;
     _mesh.Clear();
     LogFailureOf([this] {
         BuildMesh(_mesh);
-        ForEachEffect([this](IMeshEffect& effect) { effect.ModifyMesh(_mesh); });
+        ForEachEffect([this](MeshEffect& effect) { effect.ModifyMesh(_mesh); });
     });
     _meshBounds = _mesh.Bounds();
     return _mesh;

@@ -5,13 +5,20 @@
 
 namespace Vasker::Engine
 {
-/// A component with this interface changes the mesh of the graphic on its node, each time that is built while the
-/// component runs. When its own settings change, it calls the graphic's MarkMeshDirty.
-class IMeshEffect
+/// Changes the mesh of the graphic on its node, each time that is built while the effect runs. Starting and stopping
+/// mark that mesh out of date; so must a change of the effect's own settings, by MarkGraphicDirty.
+class MeshEffect : public Component
 {
 public:
-    virtual ~IMeshEffect() = default;
     virtual void ModifyMesh(Mesh& mesh) = 0;
+
+protected:
+    void MarkGraphicDirty() const;
+
+    // An override of either calls it too.
+
+    void OnEnable() override { MarkGraphicDirty(); }
+    void OnDisable() override { MarkGraphicDirty(); }
 };
 
 /// Base of what a canvas draws. Outside a canvas it is neither drawn nor hit.
@@ -69,6 +76,5 @@ private:
     Rect _meshBounds;
     bool _isMeshDirty = true;
     Rect _meshRect;
-    int _meshEffects = 0;
 };
 }

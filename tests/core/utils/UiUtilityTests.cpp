@@ -61,7 +61,7 @@ TEST_F(UiUtilityTest, GradientMultipliesTheGraphicsColourAndFollowsItsOwnFields)
     Mesh line;
     line.Use(Ref<Sprite>{}, {});
     line.Add(MakeQuad({{5, 0}, {5, 100}}, {}, own));
-    gradient.As<IMeshEffect>()->ModifyMesh(line);
+    gradient.As<MeshEffect>()->ModifyMesh(line);
     EXPECT_THAT(line.Quads().front(), testing::Each(testing::Field(&Vertex::Tint, own)));
 }
 

@@ -52,7 +52,7 @@ private:
     std::shared_ptr<Texture> _texture;
 };
 
-class Blacken final : public Component, public IMeshEffect
+class Blacken final : public MeshEffect
 {
 public:
     void ModifyMesh(Mesh& mesh) override
@@ -146,7 +146,7 @@ TEST_F(GraphicTest, AnEffectChangesTheMeshOncePerBuildAndOnlyWhileItRuns)
 
 TEST_F(GraphicTest, AnEffectMayDestroyAnythingWhileThePictureIsMade)
 {
-    struct Saboteur final : Component, IMeshEffect
+    struct Saboteur final : MeshEffect
     {
         void ModifyMesh(Mesh&) override { Act(); }
         std::function<void()> Act;
