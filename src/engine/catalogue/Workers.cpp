@@ -58,8 +58,24 @@ void Workers::DeliverNext()
         next = _undelivered.begin();
     const Delivery delivery = std::move(*next);
     _undelivered.erase(next);
+    if (TakeUnbegun(delivery.Work))
+        (*delivery.Work)();
     delivery.Finished.wait();
     delivery.Delivered.TrySetResult();
+}
+
+bool Workers::TakeUnbegun(const Job& job)
+{
+    const std::scoped_lock lock{_lock};
+    for (std::deque<Job>* jobs : {&_hurriedJobs, &_jobs})
+    {
+        if (const auto queued = std::ranges::find(*jobs, job); queued != jobs->end())
+        {
+            jobs->erase(queued);
+            return true;
+        }
+    }
+    return false;
 }
 
 Task<> Workers::Submit(std::function<void()> job)
@@ -69,8 +85,10 @@ Task<> Workers::Submit(std::function<void()> job)
 
     const bool isHurried = _hurries > 0;
     const std::scoped_lock lock{_lock};
-    auto& jobs = isHurried ? _hurriedJobs : _jobs;
-    _undelivered.push_back({jobs.emplace_back(std::move(job)).get_future(), {}, isHurried});
+    auto work = std::make_shared<std::packaged_task<void()>>(std::move(job));
+    std::future<void> finished = work->get_future();
+    (isHurried ? _hurriedJobs : _jobs).push_back(work);
+    _undelivered.push_back({std::move(work), std::move(finished), {}, isHurried});
     _hasJobs.notify_one();
     return _undelivered.back().Delivered.Wait();
 }
@@ -81,10 +99,10 @@ void Workers::Work(const std::stop_token& stop)
     while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty() || !_hurriedJobs.empty(); }))
     {
         auto& jobs = _hurriedJobs.empty() ? _jobs : _hurriedJobs;
-        std::packaged_task<void()> job = std::move(jobs.front());
+        const Job job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
-        job();
+        (*job)();
         lock.lock();
         _hasFinished.notify_all();
     }

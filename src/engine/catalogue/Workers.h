@@ -43,11 +43,15 @@ public:
     int DeliverFinished();
 
     /// Waits for the oldest job asked for in a hurry, else the oldest of all, and resumes its task. There must be one.
+    /// A job that no thread has begun is done on the calling thread, which would otherwise wait for a busy one.
     void DeliverNext();
 
 private:
+    using Job = std::shared_ptr<std::packaged_task<void()>>;
+
     struct Delivery
     {
+        Job Work;
         std::future<void> Finished;
         CompletionSource<> Delivered;
         bool IsHurried = false;
@@ -55,13 +59,15 @@ private:
 
     Task<> Submit(std::function<void()> job);
     void Work(const std::stop_token& stop);
+    /// Takes it from the queue if no thread has begun it.
+    bool TakeUnbegun(const Job& job);
 
     std::deque<Delivery> _undelivered;
     std::mutex _lock;
     std::condition_variable_any _hasJobs;
     std::condition_variable _hasFinished;
-    std::deque<std::packaged_task<void()>> _jobs;
-    std::deque<std::packaged_task<void()>> _hurriedJobs;
+    std::deque<Job> _jobs;
+    std::deque<Job> _hurriedJobs;
     int _hurries = 0;
     std::vector<std::jthread> _threads;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <latch>
 
@@ -77,5 +79,42 @@ TEST(WorkersTest, WhatIsAskedForInAHurryComesFirst)
     workers.DeliverNext();
     EXPECT_EQ(std::move(late).Result(), 3);
 }
+}
+
+TEST(WorkersTest, AJobThatNoThreadHasBegunIsDoneByTheThreadThatWaitsForIt)
+{
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<unsigned> begun = 0;
+    Workers workers;
+    // More than there are threads, so that all are busy. They let go before long, should the test fail.
+    std::vector<Task<int>> busy;
+    for (int job = 0; job < 8; ++job)
+    {
+        busy.push_back(workers.Run([opened, &begun] {
+            ++begun;
+            opened.wait_for(std::chrono::seconds{5});
+            return 1;
+        }));
+    }
+    // As many as the workers have threads; until then a thread that starts late could take the hurried job.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    while (begun < threads)
+        std::this_thread::yield();
+    Task<std::thread::id> hurried = [&] {
+        const Subscription hurry = workers.Hurry();
+        return workers.Run([] { return std::this_thread::get_id(); });
+    }();
+
+    workers.DeliverNext();
+    ASSERT_TRUE(hurried.IsDone());
+    EXPECT_EQ(std::move(hurried).Result(), std::this_thread::get_id());
+    EXPECT_FALSE(busy.front().IsDone());
+
+    gate.set_value();
+    while (!workers.IsIdle())
+        workers.DeliverNext();
+    for (Task<int>& job : busy)
+        EXPECT_EQ(std::move(job).Result(), 1);
 }
 }
