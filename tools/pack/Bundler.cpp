@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace Vasker::Pack
 {
@@ -174,7 +175,14 @@ private:
 
         std::vector<std::string> files(contents.size());
         ParallelFor(files.size(), [&](std::size_t bundle) {
-            files[bundle] = ZipArchive(contents[bundle]);
+            try
+            {
+                files[bundle] = ZipArchive(contents[bundle]);
+            }
+            catch (const std::runtime_error& failure)
+            {
+                throw std::runtime_error{fmt::format("{}: {}", _index.Bundles[bundle].Name, failure.what())};
+            }
             _index.Bundles[bundle].Hash = Sha256(files[bundle]);
             _index.Bundles[bundle].Size = files[bundle].size();
         });
