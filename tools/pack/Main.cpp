@@ -4,13 +4,61 @@
 #include "pack/Packer.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
 
 using namespace Vasker;
 namespace fs = std::filesystem;
 
 namespace
 {
+/// Holds the output folder, and with it the remote and work folders named after it, while it lives: two packs into
+/// them at once would write the same files and trip over each other's temporary ones. So a second pack waits for the
+/// first, and then mostly finds nothing left to do. The lock ends with the process, however that ends.
+class FolderTurn
+{
+public:
+    explicit FolderTurn(const fs::path& folder)
+    {
+        fs::create_directories(folder);
+        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_descriptor < 0)
+            throw std::system_error{errno, std::generic_category(), folder.string()};
+        if (Lock(LOCK_NB))
+            return;
+        fmt::print("Waiting for another pack into {}\n", folder.string());
+        std::fflush(stdout);
+        if (!Lock(0))
+        {
+            const int error = errno;
+            close(_descriptor);
+            throw std::system_error{error, std::generic_category(), "Cannot lock " + folder.string()};
+        }
+    }
+
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+    ~FolderTurn() { close(_descriptor); }
+
+private:
+    bool Lock(int flags) const
+    {
+        while (flock(_descriptor, LOCK_EX | flags) != 0)
+        {
+            if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    int _descriptor = -1;
+};
+
 void PackSources(const Pack::PackOptions& options)
 {
     // Templates are checked by really reading them, and a component may count on an engine for that.
@@ -65,6 +113,7 @@ int main(int argumentCount, char** arguments)
     try
     {
         const Pack::PackOptions options{sources, output};
+        const FolderTurn turn{options.Output};
         PackSources(options);
         CheckPacked(options);
         return EXIT_SUCCESS;

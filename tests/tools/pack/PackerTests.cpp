@@ -1,6 +1,12 @@
+#include "engine/catalogue/CatalogueIndex.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/TypeRegistry.h"
+#include "support/ChildProcess.h"
 #include "support/ContentTest.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Vasker::Engine
 {
@@ -136,6 +142,24 @@ TEST_F(PackerTest, AnyHistoryEndsInTheSameFilesAsACleanRun)
     EXPECT_TRUE(FilesIn("content") == FilesIn("clean"));
     EXPECT_EQ(FilesIn("content-work").size(), FilesIn("clean-work").size());
     EXPECT_TRUE(FilesIn("content-remote").empty());
+}
+
+TEST_F(PackerTest, APackIntoAFolderThatAnotherIsPackingIntoWaitsForItsTurn)
+{
+    // What the other pack holds while it runs.
+    std::filesystem::create_directories(Packing.Output);
+    const int other = open(Packing.Output.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+
+    // These few sources have no scene to audit, so the run ends in a failure after the packing.
+    const auto program = std::filesystem::path{PackedContentFolder()}.replace_filename("bin") / "pack";
+    ChildProcess pack{{program, Packing.Sources, "--output", Packing.Output}, Folder.Path() / "errors"};
+    EXPECT_EQ(pack.ReadLine(), "Waiting for another pack into " + Packing.Output.string());
+    EXPECT_TRUE(FilesIn("content").empty());
+
+    close(other);
+    EXPECT_THAT(pack.ReadLine(), testing::Optional(testing::StartsWith("Packed 5 assets")));
+    EXPECT_TRUE(FilesIn("content").contains(std::string{CatalogueIndex::FileName}));
 }
 }
 }
