@@ -126,6 +126,8 @@ void DesktopNotifications::RemoveIf(const std::function<bool(const Notification&
 void DesktopNotifications::Save()
 {
     if (_folder)
-        _folder->Write(FileName, [all = _scheduled](const auto& file) { Files::Replace(file, Format(all)); });
+        _folder->Write(FileName, [all = _scheduled](const auto& file) {
+            Files::Replace(file, Format(all), {}, Files::FolderSync::Later);
+        });
 }
 }

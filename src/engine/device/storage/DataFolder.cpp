@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <system_error>
 #include <utility>
 
 namespace Vasker::Engine
@@ -83,14 +84,36 @@ void DataFolder::Run()
         const std::uint64_t round = _roundsAsked;
         auto jobs = std::exchange(_jobs, {});
         lock.unlock();
+        const std::size_t jobCount = jobs.size();
         std::erase_if(jobs, [this](const auto& job) { return Try(job.first, job.second); });
+        _isFolderBehind = _isFolderBehind || jobs.size() < jobCount;
         lock.lock();
+        if (_isFolderBehind && (_jobs.empty() || _isEnding))
+        {
+            lock.unlock();
+            SyncFolder();
+            lock.lock();
+        }
 
         // What has failed returns to the queue, unless something newer is there.
         _jobs.merge(jobs);
         _roundsDone = round;
         _changed.notify_all();
     }
+}
+
+void DataFolder::SyncFolder()
+{
+    if (fsync(_lockedFolder) != 0 && errno != EINVAL)
+    {
+        if (!std::exchange(_isFolderFailing, true))
+            Log::Error("Cannot sync the data folder {}, and will keep trying: {}", _path.string(),
+                       std::error_code{errno, std::generic_category()}.message());
+        return;
+    }
+    _isFolderBehind = false;
+    if (std::exchange(_isFolderFailing, false))
+        Log::Info("The data folder {} has been synced after all", _path.string());
 }
 
 bool DataFolder::Try(const std::string& fileName, const Job& job)

@@ -14,7 +14,9 @@ namespace Vasker::Engine
 class DataFolder
 {
 public:
-    /// Runs on the writing thread, so it owns what it uses. It is given the file's path, and throws when it fails.
+    /// Runs on the writing thread, so it owns what it uses. It is given the file's path, and throws when it fails. It
+    /// may leave the folder to sync its names (`Files::FolderSync::Later`): that happens once no newer job waits, so a
+    /// series of saves on a slow disk waits for one sync of the folder instead of one each.
     using Job = std::function<void(const std::filesystem::path&)>;
 
     /// Makes the folder if need be. Null, with an error logged, when there is no way into it. Throws when another
@@ -38,6 +40,7 @@ private:
 
     void Run();
     bool Try(const std::string& fileName, const Job& job);
+    void SyncFolder();
 
     std::filesystem::path _path;
     int _lockedFolder;
@@ -51,6 +54,8 @@ private:
 
     /// The writing thread's own.
     std::set<std::string> _failingFiles;
+    bool _isFolderBehind = false;
+    bool _isFolderFailing = false;
     std::thread _thread;
 };
 }

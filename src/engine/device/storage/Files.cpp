@@ -111,7 +111,7 @@ std::optional<std::string> Read(const Path& file)
     }
 }
 
-void Replace(const Path& file, std::string_view content, const Path& backup)
+void Replace(const Path& file, std::string_view content, const Path& backup, FolderSync folderSync)
 {
     const Path fresh = file.string() + ".tmp";
     const ScopeExit freeTheSpace{[&] { unlink(fresh.c_str()); }};
@@ -127,7 +127,8 @@ void Replace(const Path& file, std::string_view content, const Path& backup)
         Rename(fresh, file);
     else
         RenameKeepingBackup(fresh, file, backup);
-    OpenFile{file.parent_path(), O_RDONLY | O_DIRECTORY}.Sync();
+    if (folderSync == FolderSync::Now)
+        OpenFile{file.parent_path(), O_RDONLY | O_DIRECTORY}.Sync();
 }
 
 void AppendLines(const Path& file, std::string_view lines)

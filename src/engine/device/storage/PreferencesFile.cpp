@@ -113,7 +113,7 @@ void PreferencesFile::Save(std::vector<Preference> preferences)
     _folder.Write(FileName, [preferences = std::move(preferences), damaged = _damagedFiles](const Path& file) {
         for (; !damaged->empty(); damaged->pop_back())
             SetAside(damaged->back());
-        Files::Replace(file, Format(preferences), file.parent_path() / BackupName);
+        Files::Replace(file, Format(preferences), file.parent_path() / BackupName, Files::FolderSync::Later);
     });
 }
 }
