@@ -1,3 +1,4 @@
+#include "core/messages/MessageBrokerService.h"
 #include "data/collections/AllCollectionsUserModel.h"
 #include "data/rewards/RewardReceiver.h"
 #include "engine/async/Waits.h"

@@ -41,14 +41,4 @@ std::optional<AbstractMessageBroker::Notifier> AbstractMessageBroker::Find(std::
     const auto found = _notifiers.find(type);
     return found != _notifiers.end() ? std::optional{found->second} : std::nullopt;
 }
-
-void MessageBrokerService::Deliver(std::span<const TypedMessage> asInterfaces, TypedMessage asItself)
-{
-    _messageBroker.Publish(asInterfaces, asItself);
-}
-
-Observable<const void*> MessageBrokerService::StreamOf(std::type_index type)
-{
-    return _messageBroker.Receive(type);
-}
 }

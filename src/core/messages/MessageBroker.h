@@ -78,15 +78,4 @@ private:
     std::map<std::type_index, Notifier> _notifiers;
     bool _isDisposed = false;
 };
-
-/// Never disposed, so services can still publish while their container goes.
-class MessageBrokerService final : public IMessageBrokerService
-{
-protected:
-    void Deliver(std::span<const TypedMessage> asInterfaces, TypedMessage asItself) override;
-    Observable<const void*> StreamOf(std::type_index type) override;
-
-private:
-    AbstractMessageBroker _messageBroker;
-};
 }

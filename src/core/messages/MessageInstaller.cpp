@@ -1,6 +1,6 @@
 #include "core/messages/MessageInstaller.h"
 
-#include "core/messages/MessageBroker.h"
+#include "core/messages/MessageBrokerService.h"
 #include "engine/di/Container.h"
 
 namespace Vasker::Core

@@ -22,9 +22,6 @@ public:
     /// Replaces what `hits` held by everything under the event's pointer, topmost first.
     void CollectHitsOf(const PointerEventData& event, std::vector<Ref<Node>>& hits) const;
 
-    /// The pixels that a press may wander before it becomes a drag: the same share of any screen.
-    float DragThreshold() const;
-
     bool IsDragging(int pointerId) const;
 
     /// Ends a press as a drag would, though it may still become one. During OnPotentialDrag, no pointer-down follows.
@@ -32,6 +29,8 @@ public:
 
 private:
     void Update();
+    /// The pixels that a press may wander before it becomes a drag: the same share of any screen.
+    float DragThreshold() const;
     void Follow(const Pointer& pointer);
     void FollowFreeMouse();
     PointerTracker& TrackerOf(int pointerId);

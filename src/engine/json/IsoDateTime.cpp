@@ -84,14 +84,6 @@ IsoDateTime IsoDateTime::OfInstant(Instant instant, const IClock& clock)
     return {local_time<Ticks>{floor<Ticks>(instant.time_since_epoch()) + offset}, Zone::Local, offset};
 }
 
-std::optional<LocalTime> IsoDateTime::ToLocal(const IClock& clock) const
-{
-    const std::optional<Instant> instant = ToInstant(clock);
-    if (!instant)
-        return std::nullopt;
-    return Kind == Zone::Unstated ? LocalTime{Time} : clock.ToLocal(*instant);
-}
-
 std::optional<Instant> IsoDateTime::ToInstant(const IClock& clock) const
 {
     if (Time < local_days{1700y / January / 1} || Time >= local_days{2200y / January / 1})

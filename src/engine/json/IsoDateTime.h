@@ -30,11 +30,8 @@ struct IsoDateTime
     /// clocks repeat.
     static IsoDateTime OfInstant(Instant instant, const IClock& clock);
 
-    /// On the device's wall clock; a time without a zone is taken as it is. Absent outside the years 1700 to 2199,
-    /// since a LocalTime reaches little further.
-    std::optional<LocalTime> ToLocal(const IClock& clock) const;
-
-    /// A time without a zone is the device's. Absent outside the same years.
+    /// A time without a zone is the device's. Absent outside the years 1700 to 2199, since a LocalTime reaches little
+    /// further.
     std::optional<Instant> ToInstant(const IClock& clock) const;
 
     /// The fraction is written only when there is one, and without trailing zeros.

@@ -14,7 +14,6 @@ public:
     void SetIgnoresLayout(bool ignoresLayout) { Change(_ignoreLayout, ignoresLayout); }
 
     void SetMinWidth(std::optional<float> width) { Change(_width.Min, width); }
-    void SetMinHeight(std::optional<float> height) { Change(_height.Min, height); }
     void SetPreferredWidth(std::optional<float> width) { Change(_width.Preferred, width); }
     void SetPreferredHeight(std::optional<float> height) { Change(_height.Preferred, height); }
 

@@ -7,21 +7,7 @@ namespace Vasker::Lobby
 {
 namespace
 {
-const Registered<SeasonPlayButtonView> ButtonRegistration;
-const Registered<SeasonLobbyPanelView> PanelRegistration;
-}
-
-void SeasonPlayButtonView::DeclareFields(FieldList& fields)
-{
-    fields.Add("ButtonPlay", ButtonPlay)
-        .Add("TextLevelProgress", TextLevelProgress)
-        .Add("TextChapter", TextChapter)
-        .Add("ActiveContent", ActiveContent)
-        .Add("LockedContent", LockedContent)
-        .Add("StandardContent", StandardContent)
-        .Add("SpriteLocked", SpriteLocked)
-        .Add("SpriteStandard", SpriteStandard)
-        .Add("ImageButton", ImageButton);
+const Registered<SeasonLobbyPanelView> Registration;
 }
 
 void SeasonLobbyPanelView::DeclareFields(FieldList& fields)

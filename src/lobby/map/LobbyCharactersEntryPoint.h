@@ -2,7 +2,7 @@
 
 #include "core/messages/MessageBroker.h"
 #include "engine/di/Lifecycle.h"
-#include "lobby/navigation/screens/LobbyScreenViews.h"
+#include "lobby/navigation/screens/LobbyHomeScreenView.h"
 
 namespace Vasker::Lobby
 {

@@ -7,7 +7,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/characters/Character2DView.h"
-#include "lobby/navigation/screens/LobbyScreenViews.h"
+#include "lobby/navigation/screens/LobbyHomeScreenView.h"
 #include "tutorials/lessons/LessonSteps.h"
 #include "tutorials/overlay/ButtonExtensions.h"
 #include "tutorials/overlay/UIHighlightable.h"

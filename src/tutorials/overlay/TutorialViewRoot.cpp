@@ -11,19 +11,13 @@ namespace Vasker::Tutorials
 {
 namespace
 {
-const Registered<TutorialMask> MaskRegistration;
-const Registered<TutorialViewRoot> RootRegistration;
+const Registered<TutorialViewRoot> Registration;
 
 /// The darkening is scaled along with the hole, and would vanish with it.
 constexpr float SmallestHoleScale = 0.01f;
 
 /// So that rounding leaves no bright edge.
 constexpr float Overhang = 1.05f;
-}
-
-void TutorialMask::DeclareFields(FieldList& fields)
-{
-    fields.Add("MaskCircle", MaskCircle).Add("VisibleDecor", VisibleDecor);
 }
 
 void TutorialViewRoot::CutHole(Vector2 worldPosition, float scale)

@@ -3,20 +3,10 @@
 #include "engine/ui/Image.h"
 #include "tutorials/overlay/DescriptionView.h"
 #include "tutorials/overlay/TutorialHandView.h"
+#include "tutorials/overlay/TutorialMask.h"
 
 namespace Vasker::Tutorials
 {
-/// The hole: a darkening under its circle is shown, and hit, everywhere but inside that.
-class TutorialMask final : public Component
-{
-public:
-    Ref<Image> MaskCircle;
-    Ref<Node> VisibleDecor;
-
-private:
-    void DeclareFields(FieldList& fields) override;
-};
-
 /// The overlay's parts. While it is up, it keeps the darkening over the whole screen.
 class TutorialViewRoot final : public Component, public ILateUpdatable
 {

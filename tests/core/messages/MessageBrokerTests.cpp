@@ -1,3 +1,4 @@
+#include "core/messages/MessageBrokerService.h"
 #include "core/messages/MessagePlacement.h"
 #include "core/messages/MessageReceiver.h"
 

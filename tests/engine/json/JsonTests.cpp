@@ -69,7 +69,10 @@ TEST(IsoDateTimeTest, ConvertsToAndFromTheDevicesWallClock)
     SimulatedClock clock;
     clock.SetUtcOffset(1h);
     const LocalTime midnight = local_days{2031y / May / 17};
-    const auto local = [&clock](const char* text) { return IsoDateTime::Parse(text).value().ToLocal(clock); };
+    const auto local = [&clock](const char* text) -> std::optional<LocalTime> {
+        const std::optional<Instant> instant = IsoDateTime::Parse(text).value().ToInstant(clock);
+        return instant ? std::optional{clock.ToLocal(*instant)} : std::nullopt;
+    };
 
     EXPECT_EQ(IsoDateTime::OfInstant(clock.FromLocal(midnight), clock).Text(), "2031-05-17T00:00:00+01:00");
     EXPECT_EQ(local("2031-05-17T00:00:00+03:00"), midnight - 2h);

@@ -1,3 +1,4 @@
+#include "core/messages/MessageBrokerService.h"
 #include "engine/async/Waits.h"
 #include "engine/di/SceneContainers.h"
 #include "engine/json/JsonMapping.h"

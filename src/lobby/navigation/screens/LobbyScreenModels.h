@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/seasons/GameModeType.h"
-#include "engine/reactive/ReactiveProperty.h"
 #include "lobby/Prelude.h"
 
 namespace Vasker::Lobby
@@ -12,22 +10,7 @@ public:
     virtual ~ILobbyScreenModel() = default;
 };
 
-class ILobbyHomeScreenModel : public ILobbyScreenModel
-{
-public:
-    virtual ReadOnlyReactiveProperty<GameModeType> GameModeSelected() const = 0;
-    virtual void SetGameMode(GameModeType mode) = 0;
-};
-
-class LobbyHomeScreenModel final : public ILobbyHomeScreenModel
-{
-public:
-    ReadOnlyReactiveProperty<GameModeType> GameModeSelected() const override { return _gameModeSelected; }
-    void SetGameMode(GameModeType mode) override { _gameModeSelected.Set(mode); }
-
-private:
-    ReactiveProperty<GameModeType> _gameModeSelected{GameModeType::Classic};
-};
+// The screens below keep nothing of their own.
 
 class ILobbyShopScreenModel : public ILobbyScreenModel
 {

@@ -2,7 +2,7 @@
 
 #include "engine/di/Lifecycle.h"
 #include "lobby/navigation/screens/LobbyScreenModels.h"
-#include "lobby/navigation/screens/LobbyScreenViews.h"
+#include "lobby/navigation/screens/LobbyScreenView.h"
 
 namespace Vasker::Lobby
 {

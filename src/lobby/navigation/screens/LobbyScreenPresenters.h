@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "lobby/navigation/screens/LobbyCollectionScreenView.h"
+#include "lobby/navigation/screens/LobbyDiaryScreenView.h"
+#include "lobby/navigation/screens/LobbyHomeScreenModel.h"
+#include "lobby/navigation/screens/LobbyHomeScreenView.h"
 #include "lobby/navigation/screens/LobbyScreenPresenter.h"
+#include "lobby/navigation/screens/LobbyShopScreenView.h"
 #include "windows/shop/IShopContentFactory.h"
 
 namespace Vasker::Lobby

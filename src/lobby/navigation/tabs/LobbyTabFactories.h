@@ -3,6 +3,7 @@
 #include "assets/provider/IAssetsProvider.h"
 #include "lobby/navigation/LobbyFeaturesList.h"
 #include "lobby/navigation/tabs/LobbyTabView.h"
+#include "lobby/navigation/tabs/LobbyTabsContainerView.h"
 
 #include <map>
 

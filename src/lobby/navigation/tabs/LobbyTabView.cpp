@@ -7,9 +7,7 @@ namespace Vasker::Lobby
 {
 namespace
 {
-const Registered<LobbyTabView> TabRegistration;
-const Registered<LobbyTabsContainerView> ContainerRegistration;
-const Registered<LobbyTabsViewHolder> HolderRegistration;
+const Registered<LobbyTabView> Registration;
 }
 
 void LobbyTabView::DeclareFields(FieldList& fields)
@@ -20,17 +18,5 @@ void LobbyTabView::DeclareFields(FieldList& fields)
         .Add("Button", _button)
         .Add("TextName", _textName)
         .Add("AlertPoint", _alertPoint);
-}
-
-void LobbyTabsContainerView::DeclareFields(FieldList& fields)
-{
-    fields.Add("TabsGroup", _tabsGroup);
-}
-
-const std::vector<Ref<LobbyTabView>>& LobbyTabsViewHolder::LobbyTabViews()
-{
-    if (!_views)
-        _views = HostObject().GetComponentsInChildren<LobbyTabView>();
-    return *_views;
 }
 }

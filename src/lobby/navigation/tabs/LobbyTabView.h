@@ -48,34 +48,4 @@ private:
     Ref<Label> _textName;
     Ref<RectTransform> _alertPoint;
 };
-
-/// The root of the tab bar.
-class LobbyTabsContainerView final : public Component
-{
-public:
-    Node& TabsGroup() const { return *_tabsGroup; }
-
-private:
-    void DeclareFields(FieldList& fields) override;
-
-    Ref<Node> _tabsGroup;
-};
-
-class ITabsViewsProvider
-{
-public:
-    virtual ~ITabsViewsProvider() = default;
-
-    virtual const std::vector<Ref<LobbyTabView>>& LobbyTabViews() = 0;
-};
-
-/// Gives the tabs that were under its node when it was first asked.
-class LobbyTabsViewHolder final : public Component, public ITabsViewsProvider
-{
-public:
-    const std::vector<Ref<LobbyTabView>>& LobbyTabViews() override;
-
-private:
-    std::optional<std::vector<Ref<LobbyTabView>>> _views;
-};
 }
