@@ -4,6 +4,9 @@
 #include "engine/catalogue/Compression.h"
 #include "engine/catalogue/Workers.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -40,7 +43,16 @@ std::vector<std::shared_ptr<AssetStore::Loading>> AssetStore::Load(const std::ve
         if (_index.Assets[entry].Kind == AssetKind::Sprite)
             pages.insert(_index.Assets[entry].Page);
     }
-    // Held until their sprites have joined them.
+    // A page of its own holds a picture too large to share one, such as a scene's ground, and takes the longest to
+    // unpack: the largest are begun first, so that the workers do not finish the rest while it waits. All are held
+    // until their sprites have joined them.
+    std::vector<std::size_t> alone;
+    std::ranges::copy_if(pages, std::back_inserter(alone),
+                         [&](std::size_t page) { return !_index.Pages[page].IsStackable; });
+    std::ranges::sort(alone, std::greater{}, [&](std::size_t page) { return _index.Pages[page].Shape().TotalBytes(); });
+    std::vector<std::shared_ptr<PageStore::Loading>> held;
+    for (const std::size_t page : alone)
+        held.push_back(_pages.Load(page));
     const auto stacks = _pages.LoadTogether(pages);
 
     std::vector<std::shared_ptr<Loading>> loads;

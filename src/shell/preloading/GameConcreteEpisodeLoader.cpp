@@ -2,6 +2,9 @@
 
 #include "assets/provider/AssetsProviderExtensions.h"
 #include "engine/async/WhenAll.h"
+#include "episode/items/DecorViewInteractable.h"
+
+#include <set>
 
 namespace Vasker::Shell
 {
@@ -30,11 +33,18 @@ Task<> GameConcreteEpisodeLoader::PreloadEpisode(SharedEpisodeSettings settings)
     if (!_assets.HasAsset<Template>(name))
         throw std::runtime_error{"The template \"" + address + "\" could not be loaded"};
 
-    // One preload each, so that a missing icon does not take the others with it.
-    std::vector<Task<>> icons;
+    // One preload each, so that a missing icon or sound does not take the others with it.
+    std::vector<Task<>> loads;
     Node& root = _assets.GetAsset<Template>(name)->Root();
     for (const std::string& id : _configs.CreateFromEpisodePrefab(root)->AllSearchedItemIDs())
-        icons.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
-    co_await WhenAll(std::move(icons));
+        loads.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
+    // Only the voices of the animals in this scene: each takes milliseconds to decode, and the game has forty.
+    std::set<std::string> voices;
+    for (const Ref<Episode::DecorViewInteractableWithSound>& animal :
+         root.GetComponentsInChildren<Episode::DecorViewInteractableWithSound>(Inactive::Include))
+        voices.insert(animal->ID());
+    for (const std::string& voice : voices)
+        loads.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(voice, AssetType::AudioClip)));
+    co_await WhenAll(std::move(loads));
 }
 }

@@ -8,7 +8,8 @@
 
 namespace Vasker::Shell
 {
-/// Owns one episode's template and the icons of its goals, and has the game's features load what they need for it.
+/// Owns one episode's template, the icons of its goals and the voices of its animals, and has the game's features load
+/// what they need for it.
 class GameConcreteEpisodeLoader final : public IAssetsHolder
 {
 public:
