@@ -74,8 +74,9 @@ Affine Renderer::WorldToScreen(const Node& node) const
     return canvas ? canvas->WorldToScreenMap() : _viewer.WorldToScreenMap();
 }
 
-Rect Renderer::ScreenRectOf(const Node& node) const
+Rect Renderer::ScreenRectOf(const Node& node)
 {
+    _viewer.NoteLooking(Sight::Everywhere);
     return (WorldToScreen(node) * node.LocalToWorld()).Apply(LocalBoundsOf(node));
 }
 
@@ -93,6 +94,7 @@ void Renderer::InvalidateOrder()
 void Renderer::RefreshOrder()
 {
     _viewer.CheckScreenSize();
+    _viewer.NoteLooking(Sight::Screen);
     _order->Refresh();
 }
 
