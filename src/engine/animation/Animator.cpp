@@ -126,7 +126,7 @@ struct Animator::Steps : std::enable_shared_from_this<Steps>
         }
     }
 
-    /// Poses those that left their pose for later and may now be seen, or all of them when anything may be read.
+    /// Poses those that left their pose for later and may now be seen or hit, or all of them when anything may be read.
     void CatchUp(Sight sight)
     {
         if (Due.empty())
@@ -136,7 +136,9 @@ struct Animator::Steps : std::enable_shared_from_this<Steps>
         for (std::size_t index = 0; index < Due.size(); ++index)
         {
             Animator* animator = Due[index];
-            if (animator && animator->_isPoseDue && (sight == Sight::Everywhere || !animator->IsOutOfView(view)))
+            if (!animator || !animator->_isPoseDue || (sight == Sight::Pointing && !animator->_reach.HasColliders))
+                continue;
+            if (sight == Sight::Everywhere || !animator->IsOutOfView(view))
                 LogFailureOf([animator] { animator->Pose(); });
         }
         std::erase_if(Due, [](const Animator* animator) { return !animator || !animator->_isPoseDue; });
@@ -527,12 +529,12 @@ void Animator::Measure(std::uint64_t revision)
             return;
     }
 
-    const std::optional<Rect> box = ReachOf(host);
+    const std::optional<Rect> box = ReachOf(host, _reach.HasColliders);
     _reach.IsBounded = box.has_value();
     _reach.Box = box.value_or(Rect{});
 }
 
-std::optional<Rect> Animator::ReachOf(const Node& node)
+std::optional<Rect> Animator::ReachOf(const Node& node, bool& hasColliders)
 {
     // Sprites and colliders are all that can be seen or hit. Anything else may read the places that are left for later.
     std::optional<Rect> inside;
@@ -547,13 +549,16 @@ std::optional<Rect> Animator::ReachOf(const Node& node)
             inside = Including(inside, renderer->LocalBounds());
         }
         else if (const auto* collider = dynamic_cast<const BoxCollider2D*>(&component))
+        {
             inside = Including(inside, collider->LocalBounds());
+            hasColliders = true;
+        }
         else if (&component != this && !dynamic_cast<const SortingGroup*>(&component))
             return std::nullopt;
     }
     for (const auto& child : node.Children())
     {
-        const std::optional<Rect> reach = ReachOf(*child);
+        const std::optional<Rect> reach = ReachOf(*child, hasColliders);
         if (!reach)
             return std::nullopt;
         inside = Including(inside, *reach);

@@ -99,6 +99,9 @@ private:
         /// In the anchor's space.
         Rect Box;
 
+        /// Whether anything in it can be hit.
+        bool HasColliders = false;
+
         /// Of the scenes when it was measured; absent when it has to be measured again.
         std::optional<std::uint64_t> Revision;
 
@@ -173,7 +176,7 @@ private:
     void Bind();
     bool IsOutOfView(const View& view);
     void Measure(std::uint64_t revision);
-    std::optional<Rect> ReachOf(const Node& node);
+    std::optional<Rect> ReachOf(const Node& node, bool& hasColliders);
     Rect PlaceReach(const Node& node, const Rect& inside) const;
     void Pose();
     void PoseChannel(std::size_t index);

@@ -47,6 +47,7 @@ std::vector<Ref<Node>> Renderer::NodesAt(Vector2 screenPoint)
 
 void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes)
 {
+    _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
     nodes.clear();
     for (std::size_t index = _order->Items().size(); index-- > 0;)
@@ -59,6 +60,7 @@ void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes
 
 Ref<Node> Renderer::TopNodeAt(Vector2 screenPoint)
 {
+    _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
     for (std::size_t index = _order->Items().size(); index-- > 0;)
     {
@@ -94,7 +96,6 @@ void Renderer::InvalidateOrder()
 void Renderer::RefreshOrder()
 {
     _viewer.CheckScreenSize();
-    _viewer.NoteLooking(Sight::Screen);
     _order->Refresh();
 }
 
@@ -124,6 +125,7 @@ void Renderer::DrawFrame()
 
 void Renderer::Compose()
 {
+    _viewer.NoteLooking(Sight::Drawing);
     RefreshOrder();
     Painter{*_order, *_batcher}.PaintAll(_viewer.ScreenSize());
 }

@@ -11,8 +11,10 @@ class SceneManager;
 /// What a reader of places is about to look at.
 enum class Sight
 {
-    /// What lies on the screen, to draw it or to find what is under a point.
-    Screen,
+    /// All that lies on the screen, to draw it.
+    Drawing,
+    /// What a pointer can hit on the screen.
+    Pointing,
     /// Anything, wherever it lies.
     Everywhere
 };
