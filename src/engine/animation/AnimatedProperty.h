@@ -62,6 +62,11 @@ public:
             node->PrefetchLocalPlacement();
     }
 
+    PropertyKind Kind() const { return _kind; }
+
+    /// The node that it belongs to.
+    const Node& Target() const { return *_node; }
+
     AnimatedValue Read() const;
     void Write(const AnimatedValue& value) const;
 

@@ -1,10 +1,18 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/Engine.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/base/LiveCounts.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +25,19 @@ const Registered<Animator> Registration;
 
 /// Frame times are floats, so a clip may be this short of its end in the frame in which it should reach it.
 constexpr Seconds Tolerance{1e-5};
+
+/// The smallest and the largest product of a number in each of two spans.
+std::pair<float, float> Product(float low, float high, float otherLow, float otherHigh)
+{
+    const std::array products{low * otherLow, low * otherHigh, high * otherLow, high * otherHigh};
+    const auto [smallest, largest] = std::ranges::minmax(products);
+    return {smallest, largest};
+}
+
+Rect Including(const std::optional<Rect>& box, const Rect& more)
+{
+    return box ? box->Union(more) : more;
+}
 }
 
 /// The running animators of a frame loop, stepped from one handler in the order in which they started. Through a
@@ -60,6 +81,10 @@ struct Animator::Steps : std::enable_shared_from_this<Steps>
             steps = std::make_shared<Steps>();
             steps->Loop = &loop;
             steps->Work = loop.On(FramePhase::Animators, [list = steps.get()] { list->Run(); });
+            steps->Sights = &CurrentEngine().Rendering().Viewing();
+            steps->Scenes = &CurrentEngine().Scenes();
+            steps->Looking =
+                steps->Sights->Looking().Subscribe([list = steps.get()](Sight sight) { list->CatchUp(sight); });
             current = steps;
         }
         steps->Running.push_back(&animator);
@@ -86,17 +111,47 @@ struct Animator::Steps : std::enable_shared_from_this<Steps>
                     animator->Prefetch(link);
             }
         }
+        Due.clear();
+        Due.reserve(Running.size());
+        const View view = CurrentView();
         for (std::size_t index = 0; index < count; ++index)
         {
             if (Animator* animator = Running[index])
-                LogFailureOf([animator] { animator->Step(); });
+            {
+                LogFailureOf([this, animator, &view] {
+                    if (animator->Step(view))
+                        Due.push_back(animator);
+                });
+            }
         }
     }
+
+    /// Poses those that left their pose for later and may now be seen or hit, or all of them when anything may be read.
+    void CatchUp(Sight sight)
+    {
+        if (Due.empty())
+            return;
+        const View view = CurrentView();
+        const std::shared_ptr<Steps> keepAlive = shared_from_this();
+        for (std::size_t index = 0; index < Due.size(); ++index)
+        {
+            Animator* animator = Due[index];
+            if (!animator || !animator->_isPoseDue || (sight == Sight::Pointing && !animator->_reach.HasColliders))
+                continue;
+            if (sight == Sight::Everywhere || !animator->IsOutOfView(view))
+                LogFailureOf([animator] { animator->Pose(); });
+        }
+        std::erase_if(Due, [](const Animator* animator) { return !animator || !animator->_isPoseDue; });
+    }
+
+    View CurrentView() const { return {Sights->WorldToScreenMap(), {{}, Sights->ScreenSize()}, Scenes->Revision()}; }
 
     void Remove(const Animator& animator) noexcept
     {
         if (const auto found = std::ranges::find(Running.rbegin(), Running.rend(), &animator); found != Running.rend())
             *found = nullptr;
+        if (const auto due = std::ranges::find(Due, &animator); due != Due.end())
+            *due = nullptr;
         ++RemovedCount;
         if (Depth == 0)
             SweepIfSparse();
@@ -112,9 +167,15 @@ struct Animator::Steps : std::enable_shared_from_this<Steps>
 
     const FrameLoop* Loop = nullptr;
     Subscription Work;
+    const Viewer* Sights = nullptr;
+    const SceneManager* Scenes = nullptr;
+    Subscription Looking;
 
     /// Null for those that stopped.
     std::vector<Animator*> Running;
+
+    /// Those that left their pose for later in the last step; null for those that stopped since.
+    std::vector<Animator*> Due;
     std::size_t RemovedCount = 0;
     int Depth = 0;
 };
@@ -240,6 +301,8 @@ void Animator::OnDisable()
 {
     if (IsEnabled())
         Rewind();
+    else if (_isPoseDue)
+        Pose(); // It freezes in the pose that it would show.
 }
 
 const Animator::Layer* Animator::FindLayer(int layer) const
@@ -263,18 +326,20 @@ void Animator::Rewind()
     _isSettled = false;
 }
 
-void Animator::Step()
+bool Animator::Step(const View& view)
 {
     if (_isResting)
-        return;
+        return false;
 
     const auto isMoving = [this] { return std::ranges::any_of(_layers, &Layer::IsMoving); };
     const FrameLoop& frames = FrameLoop::Current();
     if (!TakeTransitions() && !isMoving())
     {
+        if (_isPoseDue)
+            Pose();
         // A transition may be waiting for the frame after an end.
         _isResting = std::ranges::count(_layers, frames.FrameCount(), &Layer::EndFrame) == 0;
-        return;
+        return false;
     }
 
     for (Layer& layer : _layers)
@@ -282,7 +347,10 @@ void Animator::Step()
     // A clip that ends now lets a transition at its end go on the next frame.
     if (std::ranges::count(_layers, frames.FrameCount(), &Layer::EndFrame) > 0)
         _isSettled = false;
+    if (IsOutOfView(view))
+        return _isPoseDue = true;
     Pose();
+    return false;
 }
 
 void Animator::Prefetch(int link) const
@@ -291,21 +359,33 @@ void Animator::Prefetch(int link) const
     {
     case 0:
         __builtin_prefetch(&_isResting);
+        __builtin_prefetch(&_reach.HostRotation);
         __builtin_prefetch(&_channels);
         return;
     case 1:
+        if (_reach.IsBounded)
+        {
+            HostObject().PrefetchPlacement();
+            if (_reach.Anchor)
+                _reach.Anchor->PrefetchPlacement();
+        }
         __builtin_prefetch(_graph.Pointer.get());
         __builtin_prefetch(_layers.data());
         for (const Channel& channel : _channels)
             __builtin_prefetch(&channel);
         return;
     case 2:
+        // What stayed out of view in the last frame will most likely not be posed in this one.
+        if (_isPoseDue)
+            return;
         for (const Layer& layer : _layers)
             __builtin_prefetch(layer.Current);
         for (const Channel& channel : _channels)
             channel.Property.Prefetch();
         return;
     default:
+        if (_isPoseDue)
+            return;
         for (const Layer& layer : _layers)
         {
             if (layer.Current)
@@ -368,6 +448,9 @@ bool Animator::Allows(const Transition& transition) const
 
 void Animator::Enter(const State& state, float normalizedTime, Seconds fade)
 {
+    // A cross-fade starts from what would be seen.
+    if (_isPoseDue && CanPose())
+        Pose();
     Bind();
     Layer& layer = _layers[state.Layer];
     for (std::size_t index = 0; index < _channels.size(); ++index)
@@ -394,14 +477,163 @@ void Animator::Bind()
         _channels.push_back({AnimatedProperty{HostObject(), _graph->Properties[_channels.size()]}});
 }
 
+bool Animator::IsOutOfView(const View& view)
+{
+    const Node& host = HostObject();
+    if (_reach.Revision != view.Revision)
+        Measure(view.Revision);
+    if (!_reach.IsBounded)
+        return false;
+    if (host.LocalPosition() != _reach.HostPosition || host.LocalScale() != _reach.HostScale ||
+        host.LocalRotation() != _reach.HostRotation)
+    {
+        // Somebody else moved it, maybe to another rest.
+        _reach.Revision.reset();
+        return false;
+    }
+
+    const Affine toScreen = _reach.Anchor ? view.WorldToScreen * _reach.Anchor->LocalToWorld() : view.WorldToScreen;
+    const Rect box = toScreen.Apply(_reach.Box);
+    // A pixel more, for what would only touch the edge.
+    return !Rect{box.Min - Vector2{1}, box.Max + Vector2{1}}.Overlaps(view.Screen);
+}
+
+void Animator::Measure(std::uint64_t revision)
+{
+    const Node& host = HostObject();
+    _reach = {.Anchor = host.Parent(),
+              .Revision = revision,
+              .HostPosition = host.LocalPosition(),
+              .HostScale = host.LocalScale(),
+              .HostRotation = host.LocalRotation()};
+
+    // Only places and the tints of sprites are posed out of view: what else an animator changes may be read by anybody,
+    // or change what can be seen. A UI rectangle is placed by its layout, and a canvas sees the world through its own
+    // camera.
+    Bind();
+    for (std::size_t index = 0; index < _channels.size(); ++index)
+    {
+        const AnimatedProperty& property = _channels[index].Property;
+        const PropertyPath& path = _graph->Properties[index];
+        const bool isPlace =
+            path.Kind == PropertyKind::Move || path.Kind == PropertyKind::Scale || path.Kind == PropertyKind::Turn;
+        const bool isTint =
+            path.Kind == PropertyKind::Field && path.ComponentName == "SpriteRenderer" && path.FieldName == "color";
+        if (!(isPlace ? _graph->Extents[index].has_value() : isTint) ||
+            (property.Exists() && (!property.Target().IsUnder(host) || property.Target().Rectangle())))
+            return;
+    }
+    for (const Node* outer = host.Parent(); outer; outer = outer->Parent())
+    {
+        if (outer->Rectangle())
+            return;
+    }
+
+    const std::optional<Rect> box = ReachOf(host, _reach.HasColliders);
+    _reach.IsBounded = box.has_value();
+    _reach.Box = box.value_or(Rect{});
+}
+
+std::optional<Rect> Animator::ReachOf(const Node& node, bool& hasColliders)
+{
+    // Sprites and colliders are all that can be seen or hit. Anything else may read the places that are left for later.
+    std::optional<Rect> inside;
+    for (const auto& owned : node.Components())
+    {
+        const Component& component = *owned;
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&component))
+        {
+            // The size of a sprite that is yet to come is unknown.
+            if (!renderer->CurrentSprite())
+                return std::nullopt;
+            inside = Including(inside, renderer->LocalBounds());
+        }
+        else if (const auto* collider = dynamic_cast<const BoxCollider2D*>(&component))
+        {
+            inside = Including(inside, collider->LocalBounds());
+            hasColliders = true;
+        }
+        else if (&component != this && !dynamic_cast<const SortingGroup*>(&component))
+            return std::nullopt;
+    }
+    for (const auto& child : node.Children())
+    {
+        const std::optional<Rect> reach = ReachOf(*child, hasColliders);
+        if (!reach)
+            return std::nullopt;
+        inside = Including(inside, *reach);
+    }
+    return PlaceReach(node, inside.value_or(Rect{}));
+}
+
+Rect Animator::PlaceReach(const Node& node, const Rect& inside) const
+{
+    auto position = Vector2{node.LocalPosition()};
+    auto scale = Vector2{node.LocalScale()};
+    float rotation = node.LocalRotation();
+
+    // Keys count from the rest, and whatever no state animates goes back to it.
+    Rect moves{}, factors{Vector2{1}, Vector2{1}}, turns{};
+    for (std::size_t index = 0; index < _channels.size(); ++index)
+    {
+        const Channel& channel = _channels[index];
+        if (!channel.Property.Exists() || &channel.Property.Target() != &node ||
+            channel.Property.Kind() == PropertyKind::Field)
+            continue;
+        const AnimatedValue found = channel.Property.Read();
+        const AnimatedValue& rest = channel.Shown && found == *channel.Shown ? channel.Rest : found;
+        const Rect& extent = *_graph->Extents[index];
+        switch (channel.Property.Kind())
+        {
+        case PropertyKind::Move:
+            position = std::get<Vector2>(rest);
+            moves = moves.Union(extent);
+            break;
+        case PropertyKind::Scale:
+            scale = std::get<Vector2>(rest);
+            factors = factors.Union(extent);
+            break;
+        default:
+            rotation = std::get<float>(rest);
+            turns = turns.Union(extent);
+        }
+    }
+
+    Rect box;
+    for (const int axis : {0, 1})
+    {
+        const auto [low, high] = std::minmax({scale[axis] * factors.Min[axis], scale[axis] * factors.Max[axis]});
+        std::tie(box.Min[axis], box.Max[axis]) = Product(low, high, inside.Min[axis], inside.Max[axis]);
+    }
+    if (turns.Min.x != turns.Max.x)
+    {
+        // Any turn at all: the circle around the origin through the farthest corner.
+        const float radius =
+            std::max({glm::length(box.Min), glm::length(box.Max), glm::length(Vector2{box.Min.x, box.Max.y}),
+                      glm::length(Vector2{box.Max.x, box.Min.y})});
+        box = {Vector2{-radius}, Vector2{radius}};
+    }
+    else
+        box = Affine::From({}, rotation + turns.Min.x, {1, 1}).Apply(box);
+    return {box.Min + position + moves.Min, box.Max + position + moves.Max};
+}
+
 void Animator::Pose()
 {
+    _isPoseDue = false;
     Bind();
     // Writing a property may run game code, which may call or destroy this animator. Its memory stays for the frame.
     for (std::size_t index = 0; index < _channels.size() && IsAlive(); ++index)
     {
         if (_channels[index].Property.Exists())
             PoseChannel(index);
+    }
+    if (_reach.IsBounded && IsAlive())
+    {
+        const Node& host = HostObject();
+        _reach.HostPosition = host.LocalPosition();
+        _reach.HostScale = host.LocalScale();
+        _reach.HostRotation = host.LocalRotation();
     }
 }
 

@@ -46,6 +46,11 @@ struct AnimatorStateInfo
 ///
 /// Whatever no state animates any more goes back to rest: to the value that anything else gave it last.
 ///
+/// An animator that only moves, scales, turns and tints nodes under its own, which hold nothing but sprites and
+/// colliders, poses them only while they could be seen. Out of view it keeps its clock, and poses them from that clock
+/// as soon as they may come into view, before they are drawn or hit, and whenever the screen box of a node is asked
+/// for.
+///
 /// Play and the parameters take effect within the call. A state's end can be seen for one frame before a transition
 /// leaves it. A disabled animator freezes; an enabled one whose node is switched off begins again from its start.
 /// Naming a state or parameter that it lacks logs an error.
@@ -71,6 +76,40 @@ private:
     using Transition = AnimatorGraph::Transition;
 
     struct Steps;
+
+    /// What the screen shows: from the world to pixels, and the pixels.
+    struct View
+    {
+        Affine WorldToScreen;
+        Rect Screen;
+
+        /// Of the scenes.
+        std::uint64_t Revision = 0;
+    };
+
+    /// Where everything that the animator may pose could ever be.
+    struct Reach
+    {
+        /// False while it has to pose every frame.
+        bool IsBounded = false;
+
+        /// Null for the world.
+        const Node* Anchor = nullptr;
+
+        /// In the anchor's space.
+        Rect Box;
+
+        /// Whether anything in it can be hit.
+        bool HasColliders = false;
+
+        /// Of the scenes when it was measured; absent when it has to be measured again.
+        std::optional<std::uint64_t> Revision;
+
+        /// Where the animator left its node, so that a move by anybody else is seen.
+        Vector3 HostPosition;
+        Vector3 HostScale;
+        float HostRotation = 0;
+    };
 
     /// A field of its own kind, so that cloning hands the graph on. It can't be written.
     struct SharedGraph
@@ -122,7 +161,9 @@ private:
     bool CanPose() const { return IsEnabled() && HostObject().OwningScene(); }
 
     void Rewind();
-    void Step();
+
+    /// Gives whether it left its pose for later.
+    bool Step(const View& view);
 
     /// Asks the processor for what Step reads, one link of the chain of pointers at a time, from 0 to PrefetchLinks.
     static constexpr int PrefetchLinks = 3;
@@ -133,6 +174,10 @@ private:
     void Enter(const State& state, float normalizedTime, Seconds fade);
 
     void Bind();
+    bool IsOutOfView(const View& view);
+    void Measure(std::uint64_t revision);
+    std::optional<Rect> ReachOf(const Node& node, bool& hasColliders);
+    Rect PlaceReach(const Node& node, const Rect& inside) const;
     void Pose();
     void PoseChannel(std::size_t index);
     std::optional<AnimatedValue> KeyOf(std::size_t channel) const;
@@ -143,7 +188,10 @@ private:
     bool _isResting = false;
     /// No transition can be taken until a parameter, a state or a clip's end changes.
     bool _isSettled = false;
+    /// Its nodes were out of view when it last stepped, and it has not posed them since.
+    bool _isPoseDue = false;
     SharedGraph _graph;
+    Reach _reach;
     std::vector<Layer> _layers;
     std::vector<Channel> _channels;
     std::vector<bool> _triggers;

@@ -38,6 +38,8 @@ AnimatorGraph::AnimatorGraph(const AnimatorMarkup& markup) : Triggers{markup.Tri
         if (!state.Next.empty())
             AddTransition({.From = {state.Name}, .To = state.Next});
     }
+    for (std::size_t property = 0; property < Properties.size(); ++property)
+        Extents.push_back(ExtentOf(property));
     for (const std::string& name : markup.Start)
     {
         const State& state = StateNamed(name);
@@ -49,6 +51,22 @@ const AnimatorGraph::State* AnimatorGraph::FindState(std::string_view name) cons
 {
     const auto found = std::ranges::find(States, name, &State::Name);
     return found != States.end() ? &*found : nullptr;
+}
+
+std::optional<Rect> AnimatorGraph::ExtentOf(std::size_t property) const
+{
+    std::optional<Rect> extent;
+    for (const State& state : States)
+    {
+        if (const Keyframes* keys = state.KeysOf(property))
+        {
+            const std::optional<Rect> own = keys->Extent();
+            if (!own)
+                return std::nullopt;
+            extent = extent ? extent->Union(*own) : own;
+        }
+    }
+    return extent;
 }
 
 void AnimatorGraph::AddState(const StateMarkup& markup)

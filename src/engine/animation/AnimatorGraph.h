@@ -45,6 +45,10 @@ struct AnimatorGraph
     std::vector<PropertyPath> Properties;
     std::vector<State> States;
 
+    /// For each of the Properties, the box around all that any state's keys give it; absent where a key isn't a number
+    /// or a pair of them.
+    std::vector<std::optional<Rect>> Extents;
+
     /// The first that applies is taken.
     std::vector<Transition> Transitions;
 
@@ -54,6 +58,7 @@ struct AnimatorGraph
 private:
     void AddState(const StateMarkup& markup);
     void AddTransition(const TransitionMarkup& markup);
+    std::optional<Rect> ExtentOf(std::size_t property) const;
     const State& StateNamed(std::string_view name) const;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/animation/Keyframes.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 
@@ -30,6 +31,37 @@ AnimatedValue Keyframes::At(Seconds time) const
         return last.Value;
     const auto progress = static_cast<float>((time - last.Time) / (next->Time - last.Time));
     return Blend(last.Value, next->Value, Eased(next->Approach, progress));
+}
+
+std::optional<Rect> Keyframes::Extent() const
+{
+    const auto asPoint = [](const AnimatedValue& value) -> std::optional<Vector2> {
+        if (const auto* number = std::get_if<float>(&value))
+            return Vector2{*number};
+        if (const auto* pair = std::get_if<Vector2>(&value))
+            return *pair;
+        return std::nullopt;
+    };
+
+    std::optional<Rect> extent;
+    for (std::size_t index = 0; index < _keys.size(); ++index)
+    {
+        const std::optional<Vector2> point = asPoint(_keys[index].Value);
+        if (!point)
+            return std::nullopt;
+        Rect span{*point, *point};
+        if (index > 0)
+        {
+            // The back eases go a tenth of the way beyond either end of the change; an eighth is more than that.
+            const Vector2 from = *asPoint(_keys[index - 1].Value);
+            const Ease ease = _keys[index].Approach;
+            const float overshoot = ease == Ease::InBack || ease == Ease::OutBack ? 0.125f : 0;
+            const Vector2 beyond = glm::abs(*point - from) * overshoot;
+            span = {glm::min(from, *point) - beyond, glm::max(from, *point) + beyond};
+        }
+        extent = extent ? extent->Union(span) : span;
+    }
+    return extent;
 }
 
 Keyframes::Key Keyframes::ParseKey(std::string_view text, Ease ease, const ParseValue& parseValue)

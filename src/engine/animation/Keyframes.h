@@ -18,6 +18,10 @@ public:
     Seconds End() const { return _keys.back().Time; }
     AnimatedValue At(Seconds time) const;
 
+    /// The box around every value that it passes through, also where an ease overshoots. A number stands in x and y.
+    /// Absent for values of any other type.
+    std::optional<Rect> Extent() const;
+
 private:
     struct Key
     {

@@ -47,6 +47,7 @@ std::vector<Ref<Node>> Renderer::NodesAt(Vector2 screenPoint)
 
 void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes)
 {
+    _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
     nodes.clear();
     for (std::size_t index = _order->Items().size(); index-- > 0;)
@@ -59,6 +60,7 @@ void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes
 
 Ref<Node> Renderer::TopNodeAt(Vector2 screenPoint)
 {
+    _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
     for (std::size_t index = _order->Items().size(); index-- > 0;)
     {
@@ -74,8 +76,9 @@ Affine Renderer::WorldToScreen(const Node& node) const
     return canvas ? canvas->WorldToScreenMap() : _viewer.WorldToScreenMap();
 }
 
-Rect Renderer::ScreenRectOf(const Node& node) const
+Rect Renderer::ScreenRectOf(const Node& node)
 {
+    _viewer.NoteLooking(Sight::Everywhere);
     return (WorldToScreen(node) * node.LocalToWorld()).Apply(LocalBoundsOf(node));
 }
 
@@ -122,6 +125,7 @@ void Renderer::DrawFrame()
 
 void Renderer::Compose()
 {
+    _viewer.NoteLooking(Sight::Drawing);
     RefreshOrder();
     Painter{*_order, *_batcher}.PaintAll(_viewer.ScreenSize());
 }

@@ -44,7 +44,7 @@ public:
     Affine WorldToScreen(const Node& node) const;
 
     /// The box on the screen around the node's rectangle, else its collider, else its sprite, else its origin.
-    Rect ScreenRectOf(const Node& node) const;
+    Rect ScreenRectOf(const Node& node);
 
     /// Draws the scenes as they are now, also when nobody would see them, and gives the picture.
     Pixels Capture();

@@ -8,6 +8,17 @@ namespace Vasker::Engine
 class IDisplay;
 class SceneManager;
 
+/// What a reader of places is about to look at.
+enum class Sight
+{
+    /// All that lies on the screen, to draw it.
+    Drawing,
+    /// What a pointer can hit on the screen.
+    Pointing,
+    /// Anything, wherever it lies.
+    Everywhere
+};
+
 /// What the screen shows of the world, and news of any change in that.
 class Viewer
 {
@@ -29,7 +40,11 @@ public:
     /// A camera has moved, zoomed, started or stopped, or the screen has another size.
     Observable<> Changed() const { return _changed.AsObservable(); }
 
+    /// Comes just before places are read for the screen, so that what was left undone while out of view can be done.
+    Observable<Sight> Looking() const { return _looking.AsObservable(); }
+
     void NoteCameraMoved() { _changed.OnNext(); }
+    void NoteLooking(Sight sight) { _looking.OnNext(sight); }
     void NoteCameraSwitched();
     void CheckScreenSize();
 
@@ -41,5 +56,6 @@ private:
     Ref<Camera> _main;
     Vector2 _announcedSize = ScreenSize();
     Subject<> _changed;
+    Subject<Sight> _looking;
 };
 }
