@@ -154,6 +154,8 @@ TEST_F(BatcherTest, DrawsNothingOfWhatAnOpaqueQuadOverTheWholeScreenHides)
     const Quad whole = MakeQuad(Screen, {}, {255, 255, 0});
     Quad tilted = whole;
     tilted[2].Position += Vector2{5, 5};
+    Quad shaded = whole;
+    shaded[1].Tint = {255, 250, 0};
     const struct
     {
         const char* Name;
@@ -162,8 +164,10 @@ TEST_F(BatcherTest, DrawsNothingOfWhatAnOpaqueQuadOverTheWholeScreenHides)
         const char* Beneath;
         int DrawCalls;
     } cases[] = {
-        {"opaque", flat, whole, "yellow", 2},
-        {"opaque, from another corner", flat, Turned(whole, 3), "yellow", 2},
+        // A plain colour is cleared to.
+        {"plain", flat, whole, "yellow", 1},
+        {"plain, from another corner", flat, Turned(whole, 3), "yellow", 1},
+        {"shaded", flat, shaded, "yellow", 2},
         {"a picture", PaintOf(Screen, false), HalvesOver(Screen), "red", 2},
         {"blended", {.Shader = Program::Flat, .Clip = Screen}, whole, "yellow", 3},
         {"clipped", {.Shader = Program::Flat, .IsBlended = false, .Clip = {{}, {540, 959}}}, whole, "yellow", 3},
@@ -193,7 +197,7 @@ TEST_F(BatcherTest, AMaskBeneathAnOpaqueQuadOverTheWholeScreenStillCutsWhatComes
     Add({.Shader = Program::Flat, .StencilBits = 1, .StencilValues = 1, .Clip = Screen},
         MakeQuad(Screen, {}, {0, 0, 255}));
     Draw();
-    EXPECT_EQ(DrawCalls, 3);
+    EXPECT_EQ(DrawCalls, 2);
     EXPECT_THAT(Drawn->At({50, 50}), IsColor("blue"));
     EXPECT_THAT(Drawn->At({150, 50}), IsColor("yellow"));
 }

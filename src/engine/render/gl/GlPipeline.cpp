@@ -139,7 +139,9 @@ int GlPipeline::Draw(const Batcher& batcher, const Viewport& viewport, Color bac
     Upload(batcher.Quads());
 
     const std::span<const Batch> batches = batcher.Batches();
-    const Cover cover = FindCover(batcher, viewport);
+    Cover cover = FindCover(batcher, viewport);
+    if (cover.Seen && cover.Seen->With.Shader == Program::Flat)
+        ClearToCover(batcher, viewport, *cover.Seen);
     int calls = 0;
     for (std::size_t index = 0; index < batches.size(); ++index)
     {
@@ -148,6 +150,8 @@ int GlPipeline::Draw(const Batcher& batcher, const Viewport& viewport, Color bac
             ClearStencil();
         // What is hidden still counts where it sets the stencil.
         else if (index < cover.Index && batch.With.StencilWrites == 0)
+            continue;
+        else if (index == cover.Index && cover.Seen && cover.Seen->QuadCount == 0)
             continue;
         else if (DrawBatch(index == cover.Index && cover.Seen ? *cover.Seen : batch, viewport))
             ++calls;
@@ -178,6 +182,23 @@ GlPipeline::Cover GlPipeline::FindCover(const Batcher& batcher, const Viewport& 
         }
     }
     return {};
+}
+
+void GlPipeline::ClearToCover(const Batcher& batcher, const Viewport& viewport, Batch& cover)
+{
+    const Quad& plain = batcher.Quads()[cover.FirstQuad];
+    if (!std::ranges::all_of(plain, [&](const Vertex& corner) { return corner.Tint == plain[0].Tint; }))
+        return;
+
+    // The same bytes as the quad would leave, also in alpha, and no shader to make for it.
+    const Color tint = plain[0].Tint.ToColor();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
+    SetColorWrites(true);
+    glClearColor(tint.R, tint.G, tint.B, tint.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ++cover.FirstQuad;
+    --cover.QuadCount;
 }
 
 Pixels GlPipeline::Read(const Viewport& viewport)

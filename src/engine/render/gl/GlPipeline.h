@@ -44,6 +44,8 @@ private:
     };
 
     Cover FindCover(const Batcher& batcher, const Viewport& viewport);
+    /// A cover of one plain colour is cleared to, and is then left out of its batch.
+    static void ClearToCover(const Batcher& batcher, const Viewport& viewport, Batch& cover);
     void Upload(std::span<const Quad> quads);
     bool DrawBatch(const Batch& batch, const Viewport& viewport);
 
