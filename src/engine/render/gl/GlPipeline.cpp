@@ -64,17 +64,20 @@ void ClearStencil()
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-/// Whether it leaves nothing of what was drawn before it to be seen: an opaque rectangle over the whole picture, drawn
-/// without a clip, a stencil or a shader that leaves pixels out.
-bool HidesAllBefore(const Paint& paint, const Quad& quad, const GlPipeline::Viewport& viewport)
+/// Whether its quads replace every pixel that they cover: opaque, without a clip, a stencil or a shader that leaves
+/// pixels out.
+bool PaintsOver(const Paint& paint, const GlPipeline::Viewport& viewport)
 {
     const bool writesEveryPixel =
         paint.Shader == Program::Flat || paint.Shader == Program::Tinted || paint.Shader == Program::Textured;
     const Scissor scissor{paint.Clip};
-    if (!writesEveryPixel || paint.IsBlended || paint.StencilBits != 0 || paint.StencilWrites != 0 ||
-        scissor.Min != Vector2Int{} || scissor.Size != viewport.Size)
-        return false;
+    return writesEveryPixel && !paint.IsBlended && paint.StencilBits == 0 && paint.StencilWrites == 0 &&
+           scissor.Min == Vector2Int{} && scissor.Size == viewport.Size;
+}
 
+/// Whether it is a rectangle over the whole picture.
+bool CoversAll(const Quad& quad, const GlPipeline::Viewport& viewport)
+{
     // Drawn as two triangles, one on each side of the line from the first corner to the third.
     const Vector2 one = quad[0].Position;
     const Vector2 other = quad[2].Position;
@@ -165,12 +168,12 @@ GlPipeline::Cover GlPipeline::FindCover(const Batcher& batcher, const Viewport& 
     for (std::size_t index = batches.size(); index-- > 0;)
     {
         const Batch& batch = batches[index];
-        if (batch.ClearsStencil)
+        if (batch.ClearsStencil || !PaintsOver(batch.With, viewport))
             continue;
         const std::span<const Quad> quads = batcher.Quads().subspan(batch.FirstQuad, batch.QuadCount);
         for (std::size_t quad = quads.size(); quad-- > 0;)
         {
-            if (!HidesAllBefore(batch.With, quads[quad], viewport))
+            if (!CoversAll(quads[quad], viewport))
                 continue;
             // A picture that cannot be had is not drawn, and hides nothing.
             if (batch.With.Source && !_textures->Bind(*batch.With.Source))
