@@ -205,7 +205,11 @@ Operation<Ref<Node>> Catalogue::Instantiate(const AssetSelection& selection, Ref
 
 Task<> Catalogue::LoadScene(std::string address)
 {
-    const Operation<Ref<SceneTemplate>> layout = Load<SceneTemplate>(address);
+    return LoadScene(Load<SceneTemplate>(address));
+}
+
+Task<> Catalogue::LoadScene(Operation<Ref<SceneTemplate>> layout)
+{
     co_await _scenes.Load(co_await layout, HoldOf(layout));
 }
 

@@ -14,6 +14,7 @@ class FrameLoop;
 class IDevice;
 class Node;
 class SceneManager;
+class SceneTemplate;
 class Sprite;
 class Texture;
 
@@ -64,6 +65,10 @@ public:
 
     /// Replaces the active scene by one that holds its own assets. Ending the task before then calls it off.
     Task<> LoadScene(std::string address);
+
+    /// The same with a template asked for earlier, which the scene then holds. One that has come already opens the
+    /// scene between this frame and the next, where asking for it anew would take a frame more.
+    Task<> LoadScene(Operation<Ref<SceneTemplate>> layout);
 
     /// The same at once, which is allowed only between frames. Throws any failure.
     void OpenScene(std::string address);

@@ -59,22 +59,30 @@ void OperationQueue::RunFrame()
         while (_workers.WaitForAny(deadline));
     }
 
-    // By index, because a completion may start further operations. Those are left for the next frame.
+    CompleteThoseDone();
+}
+
+void OperationQueue::CatchUp()
+{
+    // What finished while the frame was drawn starts its next jobs now, and an operation that it ends lets the next of
+    // a chain begin, also a scene swap between this frame and the next, and not after the wait for the next frame. It
+    // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
+    // left, and the order of tasks never depends on the machine's speed.
+    if (_device.Clock().IsStepped())
+        return;
+    _workers.DeliverFinished();
+    CompleteThoseDone();
+}
+
+void OperationQueue::CompleteThoseDone()
+{
+    // By index, because a completion may start further operations. Those are left for the next time.
     std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
     for (std::size_t index = 0, count = _operations.size(); index < count; ++index)
     {
         if (const std::shared_ptr<OperationState> operation = _operations[index].lock())
             operation->CompleteIfWorkIsDone();
     }
-}
-
-void OperationQueue::CatchUp()
-{
-    // What finished while the frame was drawn starts its next jobs now, and not after the wait for the next frame. It
-    // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
-    // left, and the order of tasks never depends on the machine's speed.
-    if (!_device.Clock().IsStepped())
-        _workers.DeliverFinished();
 }
 
 void OperationQueue::Advance()

@@ -11,8 +11,8 @@ class Workers;
 /// Completes operations at the start of each frame, oldest first.
 ///
 /// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame. Under
-/// a real one it waits for most of a frame, and takes the workers' results as they come, also once the frame is drawn,
-/// since a load is a chain of quick jobs that would otherwise take a frame each.
+/// a real one it waits for most of a frame, and takes the workers' results as they come, and completes what they end
+/// also once the frame is drawn, since a load is a chain of quick jobs that would otherwise take a frame each.
 class OperationQueue
 {
 public:
@@ -26,6 +26,7 @@ public:
 private:
     void RunFrame();
     void CatchUp();
+    void CompleteThoseDone();
     void Advance();
 
     IDevice& _device;

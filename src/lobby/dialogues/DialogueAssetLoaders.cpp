@@ -16,13 +16,15 @@ LoadRequest VoiceRequest(std::string_view name)
 
 Task<> DialoguesAssetLoader::Preload(SharedDialogueData dialogueData)
 {
-    co_await _characters->Preload(dialogueData->AllCharacterIDs());
+    // Side by side, since neither needs the other.
+    const std::vector<std::string> characters = dialogueData->AllCharacterIDs();
+    Task<> figures = _characters->Preload(characters);
 
     // In one load with the default voices, so that a phrase without a clip of its own is no failure.
     std::vector<LoadRequest> voices;
     std::ranges::transform(dialogueData->AllPhrasesIDs(), std::back_inserter(voices), VoiceRequest);
     std::ranges::transform(PhrasesDefaultList::TempPhrases, std::back_inserter(voices), VoiceRequest);
-    co_await _assets.PreloadAssetsAsync(*this, std::move(voices));
+    co_await WhenAll(std::move(figures), _assets.PreloadAssetsAsync(*this, std::move(voices)));
 }
 
 void DialoguesAssetLoader::ReleaseAll()

@@ -2,12 +2,17 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Seconds.h"
+#include "engine/base/Subscription.h"
+#include "engine/catalogue/Operation.h"
 #include "shell/Prelude.h"
+
+#include <map>
 
 namespace Vasker::Engine
 {
 class Catalogue;
 class SceneManager;
+class SceneTemplate;
 }
 
 namespace Vasker::Shell
@@ -26,6 +31,10 @@ public:
 
     /// A scene that is active already stays as it is, and `onLoaded` then comes without the delay.
     virtual Task<> LoadScene(std::string name, std::function<void()> onLoaded = {}, Seconds delay = {}) = 0;
+
+    /// Starts reading the scene, for a LoadScene of it while the token is kept: other loads can go on meanwhile, and
+    /// the scene then opens as soon as it is asked for.
+    [[nodiscard]] virtual Subscription Prepare(std::string name) = 0;
 };
 
 class AssetCatalogSceneLoader final : public ISceneLoader
@@ -36,9 +45,11 @@ public:
     }
 
     Task<> LoadScene(std::string name, std::function<void()> onLoaded, Seconds delay) override;
+    Subscription Prepare(std::string name) override;
 
 private:
     Catalogue& _catalogue;
     const SceneManager& _scenes;
+    std::map<std::string, Operation<Ref<SceneTemplate>>, std::less<>> _prepared;
 };
 }

@@ -26,6 +26,7 @@ Task<> LobbyPreloadSceneState::Load(LobbyScenePayload payload)
 {
     _windows.ForceCloseAllOpenWindowsImmediately();
     _transition.HeadFor(SceneTransition::Destination::Lobby);
+    const Subscription prepared = _sceneLoader.Prepare(SceneNames::Lobby);
     co_await _assets.LoadAssets();
     co_await _sceneLoader.LoadScene(SceneNames::Lobby);
     co_await NextFrame();

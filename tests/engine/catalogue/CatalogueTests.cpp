@@ -269,6 +269,29 @@ TEST_F(CatalogueTest, ASceneHoldsItsAssetsEvenWhenItsAskerGoesWithTheOldOne)
     EXPECT_THROW(Assets().OpenScene("Third"), CatalogueError);
 }
 
+TEST_F(CatalogueTest, ASceneWhoseTemplateHasComeOpensWithoutAFrameMore)
+{
+    // As a load that ends with another's completion: one asked for then is left for the next frame.
+    for (const bool isPrepared : {true, false})
+    {
+        SCOPED_TRACE(isPrepared ? "prepared" : "by name");
+        Assets().OpenScene("Second");
+        {
+            const Operation<Ref<SceneTemplate>> prepared = Assets().Load<SceneTemplate>("First");
+            const Operation<Ref<Template>> before = Assets().Load<Template>("star");
+            const Subscription next = before.OnCompleted(
+                [&] { (isPrepared ? Assets().LoadScene(prepared) : Assets().LoadScene("First")).AddTo(Scope); });
+            RunFrames();
+            EXPECT_EQ(ActiveScene().Name(), isPrepared ? "First" : "Second");
+            RunFrames();
+            EXPECT_EQ(ActiveScene().Name(), "First");
+        }
+        // The scene holds its assets.
+        RunFrames();
+        EXPECT_GT(Assets().ResidentBytes(), 40 * 40 * 4);
+    }
+}
+
 TEST_F(CatalogueTest, BuiltInResourcesComeAtOnceByPathAndStay)
 {
     const Ref<Template> loader = Assets().Resource<Template>("Prefabs/Loader");

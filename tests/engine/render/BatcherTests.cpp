@@ -39,13 +39,14 @@ protected:
     std::span<const Batch> Draw()
     {
         _batcher.Finish();
-        _pipeline->Draw(_batcher, {{}, {540, 960}}, {0, 0, 0});
+        DrawCalls = _pipeline->Draw(_batcher, {{}, {540, 960}}, {0, 0, 0});
         Drawn.emplace(GlPipeline::Read({{}, {540, 960}}));
         return _batcher.Batches();
     }
 
     Ref<Sprite> Halves;
     std::optional<Picture> Drawn;
+    int DrawCalls = 0;
 
 private:
     Batcher _batcher;
@@ -145,6 +146,60 @@ TEST_F(BatcherTest, BlendsWhatCoversFullyAlongWithTheRestUnlessItIsLarge)
         EXPECT_THAT(Drawn->At({60, 30}), IsColor("red"));
         EXPECT_THAT(Drawn->At({60, 120}), IsColor("purple", 6));
     }
+}
+
+TEST_F(BatcherTest, DrawsNothingOfWhatAnOpaqueQuadOverTheWholeScreenHides)
+{
+    const Paint flat{.Shader = Program::Flat, .IsBlended = false, .Clip = Screen};
+    const Quad whole = MakeQuad(Screen, {}, {255, 255, 0});
+    Quad tilted = whole;
+    tilted[2].Position += Vector2{5, 5};
+    Quad shaded = whole;
+    shaded[1].Tint = {255, 250, 0};
+    const struct
+    {
+        const char* Name;
+        Paint Over;
+        Quad Cover;
+        const char* Beneath;
+        int DrawCalls;
+    } cases[] = {
+        // A plain colour is cleared to.
+        {"plain", flat, whole, "yellow", 1},
+        {"plain, from another corner", flat, Turned(whole, 3), "yellow", 1},
+        {"shaded", flat, shaded, "yellow", 2},
+        {"a picture", PaintOf(Screen, false), HalvesOver(Screen), "red", 2},
+        {"blended", {.Shader = Program::Flat, .Clip = Screen}, whole, "yellow", 3},
+        {"clipped", {.Shader = Program::Flat, .IsBlended = false, .Clip = {{}, {540, 959}}}, whole, "yellow", 3},
+        {"short of the top", flat, MakeQuad({{}, {540, 959}}, {}, {255, 255, 0}), "yellow", 3},
+        {"tilted", flat, tilted, "yellow", 3}};
+    for (const auto& [name, over, cover, beneath, drawCalls] : cases)
+    {
+        SCOPED_TRACE(name);
+        Restart();
+        Add(PaintOf(), HalvesOver({{0, 0}, {100, 100}}));
+        Add(over, cover);
+        Add(PaintOf(), HalvesOver({{200, 200}, {300, 300}}));
+        Draw();
+        EXPECT_EQ(DrawCalls, drawCalls);
+        EXPECT_THAT(Drawn->At({80, 50}), IsColor(beneath));
+        EXPECT_THAT(Drawn->At({230, 250}), IsColor("red"));
+        EXPECT_THAT(Drawn->At({270, 250}), IsColor("blue"));
+    }
+}
+
+TEST_F(BatcherTest, AMaskBeneathAnOpaqueQuadOverTheWholeScreenStillCutsWhatComesAfter)
+{
+    Restart();
+    Add({.Source = Halves->Atlas().get(), .Shader = Program::Cutout, .StencilWrites = 1, .Clip = Screen},
+        HalvesOver({{0, 0}, {100, 100}}));
+    Add({.Shader = Program::Flat, .IsBlended = false, .Clip = Screen}, MakeQuad(Screen, {}, {255, 255, 0}));
+    Add({.Shader = Program::Flat, .StencilBits = 1, .StencilValues = 1, .Clip = Screen},
+        MakeQuad(Screen, {}, {0, 0, 255}));
+    Draw();
+    EXPECT_EQ(DrawCalls, 2);
+    EXPECT_THAT(Drawn->At({50, 50}), IsColor("blue"));
+    EXPECT_THAT(Drawn->At({150, 50}), IsColor("yellow"));
 }
 }
 }

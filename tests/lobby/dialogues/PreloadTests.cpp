@@ -1,6 +1,7 @@
 #include "DialogueRulesTest.h"
 #include "data/seasons/SeasonDataProvider.h"
 #include "data/seasons/SeasonsInstaller.h"
+#include "engine/async/CompletionSource.h"
 #include "engine/base/EnumNames.h"
 #include "lobby/characters/CharacterAssetLoaders.h"
 #include "lobby/dialogues/DialogueAssetLoaders.h"
@@ -27,7 +28,7 @@ constexpr const char* Episodes = R"({
     "m1": {"Season": "market", "EpisodeNumber": 1, "DialogueStart": "start"},
     "m2": {"Season": "market", "EpisodeNumber": 2, "DialogueStart": "start"}})";
 
-/// Answers every preload at once, and keeps what it was asked for.
+/// Answers every preload at once, or when told after Hold, and keeps what it was asked for.
 class RecordingAssets final : public IAssetsProvider
 {
 public:
@@ -35,8 +36,13 @@ public:
     {
         for (const LoadRequest& request : requests)
             _requested.push_back(fmt::format("{} {}", NameOf(request.Type), request.LabelOrAddress()));
+        if (_answer)
+            co_await _answer->Wait();
         co_return true;
     }
+
+    void Hold() { _answer.emplace(); }
+    void Answer() const { _answer->TrySetResult(); }
 
     bool LoadAsset(IAssetsHolder&, const LoadRequest&) override { return false; }
     void ReleaseAll(IAssetsHolder&) override { ++_releases; }
@@ -62,6 +68,7 @@ public:
 private:
     Lines _requested;
     int _releases = 0;
+    std::optional<CompletionSource<>> _answer;
 };
 
 class DialoguePreloadTest : public DialogueRulesTest
@@ -146,6 +153,17 @@ TEST_F(DialoguePreloadTest, TheLobbyLoadsTheOpeningWhileItIsDueAndTheFiguresOfPl
     const Task<> neighbours = figures.Preload();
     EXPECT_TRUE(neighbours.IsDone());
     EXPECT_EQ(Assets.Take().first, (Lines{"SceneObject bramble", "SceneObject bramble"}));
+}
+
+TEST_F(DialoguePreloadTest, FiguresAndVoicesAreAskedForTogether)
+{
+    Assets.Hold();
+    DialogueLobbySceneAssetLoader inLobby{Loader, InLobby};
+    const Task<> opening = inLobby.Preload();
+    EXPECT_EQ(Assets.Take().first, Concatenated({"SceneObject alice"}, VoicesOf({"o1"})));
+    EXPECT_FALSE(opening.IsDone());
+    Assets.Answer();
+    EXPECT_TRUE(opening.IsDone());
 }
 }
 }

@@ -29,12 +29,20 @@ void SetColorWrites(bool isOn)
     glColorMask(isOn, isOn, isOn, isOn);
 }
 
+/// In whole pixels of the picture.
+struct Scissor
+{
+    explicit Scissor(const Rect& clip) : Min{glm::round(clip.Min)}, Size{Vector2Int{glm::round(clip.Max)} - Min} {}
+
+    Vector2Int Min;
+    Vector2Int Size;
+};
+
 void SetClip(const Rect& clip, const GlPipeline::Viewport& viewport)
 {
-    const Vector2Int min = glm::round(clip.Min);
-    const Vector2Int size = Vector2Int{glm::round(clip.Max)} - min;
-    SetSwitch(GL_SCISSOR_TEST, size != viewport.Size);
-    glScissor(viewport.Origin.x + min.x, viewport.Origin.y + min.y, size.x, size.y);
+    const Scissor scissor{clip};
+    SetSwitch(GL_SCISSOR_TEST, scissor.Size != viewport.Size);
+    glScissor(viewport.Origin.x + scissor.Min.x, viewport.Origin.y + scissor.Min.y, scissor.Size.x, scissor.Size.y);
 }
 
 void SetStencil(const Paint& paint)
@@ -54,6 +62,34 @@ void ClearStencil()
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+/// Whether its quads replace every pixel that they cover: opaque, without a clip, a stencil or a shader that leaves
+/// pixels out.
+bool PaintsOver(const Paint& paint, const GlPipeline::Viewport& viewport)
+{
+    const bool writesEveryPixel =
+        paint.Shader == Program::Flat || paint.Shader == Program::Tinted || paint.Shader == Program::Textured;
+    const Scissor scissor{paint.Clip};
+    return writesEveryPixel && !paint.IsBlended && paint.StencilBits == 0 && paint.StencilWrites == 0 &&
+           scissor.Min == Vector2Int{} && scissor.Size == viewport.Size;
+}
+
+/// Whether it is a rectangle over the whole picture.
+bool CoversAll(const Quad& quad, const GlPipeline::Viewport& viewport)
+{
+    // Drawn as two triangles, one on each side of the line from the first corner to the third.
+    const Vector2 one = quad[0].Position;
+    const Vector2 other = quad[2].Position;
+    const auto isCorner = [&](Vector2 point) {
+        return (point == Vector2{one.x, other.y} || point == Vector2{other.x, one.y});
+    };
+    if (!isCorner(quad[1].Position) || !isCorner(quad[3].Position) || quad[1].Position == quad[3].Position)
+        return false;
+    const Vector2 min = glm::min(one, other);
+    const Vector2 max = glm::max(one, other);
+    return min.x <= 0 && min.y <= 0 && max.x >= static_cast<float>(viewport.Size.x) &&
+           max.y >= static_cast<float>(viewport.Size.y);
 }
 
 void ClearPicture(const GlPipeline::Viewport& viewport, Color background)
@@ -105,15 +141,67 @@ int GlPipeline::Draw(const Batcher& batcher, const Viewport& viewport, Color bac
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Upload(batcher.Quads());
 
+    const std::span<const Batch> batches = batcher.Batches();
+    Cover cover = FindCover(batcher, viewport);
+    if (cover.Seen && cover.Seen->With.Shader == Program::Flat)
+        ClearToCover(batcher, viewport, *cover.Seen);
     int calls = 0;
-    for (const Batch& batch : batcher.Batches())
+    for (std::size_t index = 0; index < batches.size(); ++index)
     {
+        const Batch& batch = batches[index];
         if (batch.ClearsStencil)
             ClearStencil();
-        else if (DrawBatch(batch, viewport))
+        // What is hidden still counts where it sets the stencil.
+        else if (index < cover.Index && batch.With.StencilWrites == 0)
+            continue;
+        else if (index == cover.Index && cover.Seen && cover.Seen->QuadCount == 0)
+            continue;
+        else if (DrawBatch(index == cover.Index && cover.Seen ? *cover.Seen : batch, viewport))
             ++calls;
     }
     return calls;
+}
+
+GlPipeline::Cover GlPipeline::FindCover(const Batcher& batcher, const Viewport& viewport)
+{
+    const std::span<const Batch> batches = batcher.Batches();
+    for (std::size_t index = batches.size(); index-- > 0;)
+    {
+        const Batch& batch = batches[index];
+        if (batch.ClearsStencil || !PaintsOver(batch.With, viewport))
+            continue;
+        const std::span<const Quad> quads = batcher.Quads().subspan(batch.FirstQuad, batch.QuadCount);
+        for (std::size_t quad = quads.size(); quad-- > 0;)
+        {
+            if (!CoversAll(quads[quad], viewport))
+                continue;
+            // A picture that cannot be had is not drawn, and hides nothing.
+            if (batch.With.Source && !_textures->Bind(*batch.With.Source))
+                return {};
+            Batch seen = batch;
+            seen.FirstQuad += quad;
+            seen.QuadCount -= quad;
+            return {index, seen};
+        }
+    }
+    return {};
+}
+
+void GlPipeline::ClearToCover(const Batcher& batcher, const Viewport& viewport, Batch& cover)
+{
+    const Quad& plain = batcher.Quads()[cover.FirstQuad];
+    if (!std::ranges::all_of(plain, [&](const Vertex& corner) { return corner.Tint == plain[0].Tint; }))
+        return;
+
+    // The same bytes as the quad would leave, also in alpha, and no shader to make for it.
+    const Color tint = plain[0].Tint.ToColor();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
+    SetColorWrites(true);
+    glClearColor(tint.R, tint.G, tint.B, tint.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ++cover.FirstQuad;
+    --cover.QuadCount;
 }
 
 Pixels GlPipeline::Read(const Viewport& viewport)

@@ -4,6 +4,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <map>
+#include <optional>
 
 namespace Vasker::Engine
 {
@@ -33,6 +34,18 @@ public:
     void Prepare(Texture& texture) { _textures->Bind(texture); }
 
 private:
+    /// The batch from which on the picture can be seen, and what of it is drawn: none before it, and of its own
+    /// quads those from the last that hides all that was drawn earlier.
+    struct Cover
+    {
+        std::size_t Index = 0;
+        /// None where every quad can be seen.
+        std::optional<Batch> Seen;
+    };
+
+    Cover FindCover(const Batcher& batcher, const Viewport& viewport);
+    /// A cover of one plain colour is cleared to, and is then left out of its batch.
+    static void ClearToCover(const Batcher& batcher, const Viewport& viewport, Batch& cover);
     void Upload(std::span<const Quad> quads);
     bool DrawBatch(const Batch& batch, const Viewport& viewport);
 
