@@ -50,9 +50,9 @@ struct FrameReader::Stream
 };
 
 FrameReader::FrameReader(std::string frames, int skipped, std::span<const std::size_t> sizes)
-    : _frames{std::move(frames)}
+    : _frames{std::make_unique<const std::string>(std::move(frames))}
 {
-    std::string_view rest{_frames};
+    std::string_view rest{*_frames};
     const auto takeFrame = [&rest] {
         const std::string_view frame = rest.substr(0, Checked(ZSTD_findFrameCompressedSize(rest.data(), rest.size())));
         rest.remove_prefix(frame.size());

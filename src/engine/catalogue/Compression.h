@@ -34,7 +34,8 @@ public:
 private:
     struct Stream;
 
-    std::string _frames;
+    /// Where the streams read, which a move must not shift.
+    std::unique_ptr<const std::string> _frames;
     std::vector<Stream> _streams;
 };
 
