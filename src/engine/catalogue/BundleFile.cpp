@@ -28,11 +28,11 @@ std::vector<std::uint8_t> BundleFile::Read(const std::string& member, std::size_
     }
 }
 
-void BundleFile::ReadInto(const std::string& member, int skipped, std::span<const std::span<std::uint8_t>> targets)
+BundleFile::Frames BundleFile::OpenFrames(const std::string& member, int skipped, std::span<const std::size_t> sizes)
 {
     try
     {
-        DecompressInto(ReadFrame(member), skipped, targets);
+        return {FailureOf(member), FrameReader{ReadFrame(member), skipped, sizes}};
     }
     catch (const std::runtime_error& error)
     {
@@ -40,9 +40,26 @@ void BundleFile::ReadInto(const std::string& member, int skipped, std::span<cons
     }
 }
 
+void BundleFile::Frames::ReadInto(std::span<const std::span<std::uint8_t>> targets)
+{
+    try
+    {
+        _reader.ReadInto(targets);
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw CatalogueError{_failure + error.what()};
+    }
+}
+
 void BundleFile::Fail(const std::string& member, const std::runtime_error& error) const
 {
-    throw CatalogueError{fmt::format("{} can't be read from the bundle {}: {}", member, _file.string(), error.what())};
+    throw CatalogueError{FailureOf(member) + error.what()};
+}
+
+std::string BundleFile::FailureOf(const std::string& member) const
+{
+    return fmt::format("{} can't be read from the bundle {}: ", member, _file.string());
 }
 
 void BundleFile::Open()

@@ -14,7 +14,33 @@ namespace
 {
 /// The longest side of a texture on desktops and on recent phones.
 constexpr int TallestStack = 16384;
+
+/// Of a page's finest level that is loaded, in bytes, unpacked at a time. Beside a page that is as large as its texture
+/// in GL, all of it at once would double its memory while it loads.
+constexpr std::size_t MostBandBytes = 4 << 20;
+
+/// How many rows of its finest level go in each band, but for the last. Each level's part of a band must begin and end
+/// on whole rows of that level.
+int BandRows(const Pixels& page)
+{
+    const int step = 1 << (page.Levels - 1);
+    const std::size_t rowBytes = page.Size.x * page.TexelBytes();
+    return std::max(step, static_cast<int>(MostBandBytes / rowBytes) / step * step);
 }
+}
+
+struct PageStore::Unpacking
+{
+    /// Keeps the bundle open.
+    std::shared_ptr<BundleStore::Opening> Bundle;
+    std::shared_ptr<BundleFile> File;
+    std::string Member;
+    int Skipped = 0;
+    /// Of the levels that it loads.
+    Pixels Shape;
+    /// Opened by the first job.
+    std::optional<BundleFile::Frames> Frames;
+};
 
 PageStore::PageStore(const CatalogueIndex& index, BundleStore& bundles, Workers& workers, FrameLoop& frames,
                      const IDisplay& display, bool skipsUnseenLevels)
@@ -135,10 +161,20 @@ Task<PageStore::Stack> PageStore::MakeStack(PageTops tops)
 
 Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture)
 {
-    // The page goes to GL at once, and its main memory with it, while the others may still unpack. The workers may
-    // deliver every page of a scene within one frame, so waiting for the frame's end would hold them all.
-    texture->Fill({top >> skipped, co_await UnpackPage(_index.Pages[page], skipped)});
-    HandOn(texture);
+    // Each band goes to GL at once, and its main memory with it, while the next unpacks and so may other pages. The
+    // workers may deliver every page of a scene within one frame, so waiting for the frame's end would hold them all.
+    const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(_index.Pages[page], skipped);
+    const int height = unpacking->Shape.Size.y;
+    const int rows = BandRows(unpacking->Shape);
+    std::optional<Task<Pixels>> next{UnpackRows(unpacking, std::min(rows, height))};
+    for (int from = 0; from < height; from += rows)
+    {
+        Pixels band = co_await std::move(*next);
+        if (const int rest = height - from - rows; rest > 0)
+            next.emplace(UnpackRows(unpacking, std::min(rows, rest)));
+        texture->Fill({(top >> skipped) + from, std::move(band)});
+        HandOn(texture);
+    }
 }
 
 Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
@@ -162,17 +198,42 @@ Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
 
 Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped)
 {
-    const std::shared_ptr<BundleStore::Opening> bundle = _bundles.Open(page.Member.Bundle);
-    co_await bundle->Wait();
-    const Pixels shape{.Size = page.Size / (1 << skipped), .Levels = page.Levels - skipped};
-    co_return co_await _workers.Run([file = *bundle->Value(), name = page.Member.Name, skipped, shape] {
-        Pixels pixels = shape;
+    const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(page, skipped);
+    co_return co_await UnpackRows(unpacking, unpacking->Shape.Size.y);
+}
+
+Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const PageRecord& page, int skipped)
+{
+    auto unpacking = std::make_shared<Unpacking>(Unpacking{
+        .Bundle = _bundles.Open(page.Member.Bundle),
+        .Member = page.Member.Name,
+        .Skipped = skipped,
+        .Shape = {.Size = page.Size / (1 << skipped), .Levels = page.Levels - skipped},
+    });
+    co_await unpacking->Bundle->Wait();
+    unpacking->File = *unpacking->Bundle->Value();
+    co_return unpacking;
+}
+
+Task<Pixels> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows)
+{
+    // One job at a time reads the frames, as each waits for the last.
+    co_return co_await _workers.Run([unpacking, rows] {
+        Pixels pixels{.Size = {unpacking->Shape.Size.x, rows}, .Levels = unpacking->Shape.Levels};
+        if (!unpacking->Frames)
+        {
+            std::vector<std::size_t> sizes;
+            for (int level = 0; level < pixels.Levels; ++level)
+                sizes.push_back(unpacking->Shape.LevelBytes(level));
+            unpacking->Frames = unpacking->File->OpenFrames(unpacking->Member, unpacking->Skipped, sizes);
+        }
+
         pixels.Bytes = AllocateBytes(pixels.TotalBytes());
         std::vector<std::span<std::uint8_t>> levels;
         std::span<std::uint8_t> rest{pixels.Bytes};
         for (int level = 0; level < pixels.Levels; rest = rest.subspan(pixels.LevelBytes(level++)))
             levels.push_back(rest.first(pixels.LevelBytes(level)));
-        file->ReadInto(name, skipped, levels);
+        unpacking->Frames->ReadInto(levels);
         return pixels;
     });
 }

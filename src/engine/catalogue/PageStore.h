@@ -59,6 +59,12 @@ private:
     Task<> FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture);
     Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
     Task<Pixels> UnpackPage(const PageRecord& page, int skipped);
+
+    /// A page that is being unpacked a band of rows at a time, by one job after another.
+    struct Unpacking;
+    Task<std::shared_ptr<Unpacking>> StartUnpacking(const PageRecord& page, int skipped);
+    /// The next `rows` of its finest level that is loaded, with those of its other levels.
+    Task<Pixels> UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows);
     void HandOn(const std::shared_ptr<Texture>& texture) const;
 
     const CatalogueIndex& _index;

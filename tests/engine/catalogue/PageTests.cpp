@@ -75,3 +75,63 @@ TEST_F(PageTest, LevelsThatWouldNotBeDrawnAreLeftOutUntilTheScreenGrows)
 }
 }
 }
+
+namespace Vasker::Engine
+{
+namespace
+{
+/// A picture whose atlas page is unpacked in several bands: stripes of four colours, 200 rows each, from the top.
+/// It is 16 units square.
+class TallPageTest : public ContentTest
+{
+protected:
+    static constexpr std::array<std::string_view, 4> Colors{"#f00", "#0f0", "#00f", "#ff0"};
+
+    TallPageTest()
+    {
+        std::string stripes;
+        for (int stripe = 0; stripe < 8; ++stripe)
+        {
+            stripes +=
+                fmt::format(R"(<path fill="{}" d="M0 {}h1600v200H0z"/>)", Colors[stripe % Colors.size()], 200 * stripe);
+        }
+        Write("manifest.xml", R"(<Manifest><Folder path="*" bundle="tall" stacked="true" pivot="center"/></Manifest>)");
+        Write("a/tall.svg", R"(<svg viewBox="0 0 1600 1600">)" + stripes + "</svg>");
+        // All of it, from a level where each screen pixel spans four texels; and rows 312 to 712 at full detail.
+        Write("a/Whole.xml",
+              R"(<Node><Camera orthographicSize="8"/><Node><SpriteRenderer sprite="tall"/></Node></Node>)");
+        Write(
+            "a/Close.xml",
+            R"(<Node><Camera orthographicSize="2"/><Node position="0 -2.88"><SpriteRenderer sprite="tall"/></Node></Node>)");
+        Device.Display().Resize({400, 400});
+        PackAndRestart();
+    }
+
+    Picture Show(const std::string& name)
+    {
+        const auto view = LoadNow<Template>(name);
+        const Ref<Node> shown = TheEngine->Scenes().Active().Instantiate(view.Result()->Root());
+        const Picture picture = Capture();
+        shown->Destroy();
+        RunFrames(1);
+        return picture;
+    }
+};
+
+TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
+{
+    const Vector2Int page = LoadNow<Sprite>("tall").Result()->Atlas()->Size();
+    ASSERT_GT(page.x * page.y * 4, 8 << 20) << "more than two bands";
+
+    // Pictures count their rows from the bottom.
+    const Picture whole = Show("Whole");
+    for (int stripe = 0; stripe < 8; ++stripe)
+        EXPECT_THAT(whole.At({200, 399 - (25 + 50 * stripe)}), IsColor(Colors[stripe % 4])) << "stripe " << stripe;
+
+    const Picture close = Show("Close");
+    // The second band begins near row 644.
+    for (const int row : {350, 500, 630, 660, 700})
+        EXPECT_THAT(close.At({200, 399 - (200 + row - 512)}), IsColor(Colors[row / 200 % 4])) << "row " << row;
+}
+}
+}
