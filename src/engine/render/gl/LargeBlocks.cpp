@@ -13,10 +13,11 @@ namespace
 {
 constexpr std::size_t HugePage = 2 << 20;
 
-/// Large blocks go back to the system when they are freed. All threads share one heap: one for each of the workers and
-/// the driver's threads would each keep freed memory of its own, about 20 MB in all once a scene is in.
+/// Large blocks go back to the system when they are freed. The threads share two heaps: one for each of the workers and
+/// the driver's threads would each keep freed memory of its own, about 20 MB in all once a scene is in, while a single
+/// heap makes the threads of the start wait for each other, some 30 ms in all.
 [[maybe_unused]] const bool IsHeapTuned =
-    mallopt(M_MMAP_THRESHOLD, HugePage / 2) && mallopt(M_TRIM_THRESHOLD, 4 * HugePage) && mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, HugePage / 2) && mallopt(M_TRIM_THRESHOLD, 4 * HugePage) && mallopt(M_ARENA_MAX, 2);
 }
 
 /// Takes the place of the C library's, which is where the driver gets its textures.
