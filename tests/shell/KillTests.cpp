@@ -116,11 +116,11 @@ void PlayOn(const std::filesystem::path& folder, std::uint32_t seed)
     });
     try
     {
-        SimulatedDevice device{{540, 960}, folder.string()};
-        Tell(Line::Loaded, HashOf(device.Preferences().GetString("UserData", "")));
+        std::optional<SimulatedDevice> device{std::in_place, Vector2Int{540, 960}, folder.string()};
+        Tell(Line::Loaded, HashOf(device->Preferences().GetString("UserData", "")));
 
         // What the game writes as it ends counts too.
-        std::optional<Application> game{std::in_place, device, Settings::Load({}), seed};
+        std::optional<Application> game{std::in_place, *device, Settings::Load({}), seed};
         Container& project = SceneContainers::Of(game->Runtime().Scenes().Active());
         const IDataContainersProvider& root = project.Resolve<IDataContainersProvider>();
 
@@ -142,16 +142,18 @@ void PlayOn(const std::filesystem::path& folder, std::uint32_t seed)
                 Tell(Line::Frame, now);
         });
 
-        Playtest::Player me{game->Runtime(), device.Input(), Playtest::PointerKind::Mouse};
+        Playtest::Player me{game->Runtime(), device->Input(), Playtest::PointerKind::Mouse};
         me.WaitFor("the lobby",
                    [&] { return me.SceneName() == SceneNames::Lobby && !me.Service<SceneTransition>().IsUnderWay(); });
-        Tell(Line::Started, 0, DamagedCopies(folder, device.Preferences()));
+        Tell(Line::Started, 0, DamagedCopies(folder, device->Preferences()));
 
         Playtest::Playthrough{me}.Run();
-        device.RequestQuit();
+        device->RequestQuit();
         game->Runtime().RunFrame();
         frames.Dispose();
         game.reset();
+        // Until its data folder has ended, the device may still be writing: a kill then is not one after the end.
+        device.reset();
         Tell(Line::Quit);
     }
     catch (const std::exception& failure)
