@@ -7,6 +7,7 @@
 #include "engine/device/Http.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vasker::Engine
 {
@@ -59,26 +60,28 @@ void OperationQueue::RunFrame()
         while (_workers.WaitForAny(deadline));
     }
 
-    CompleteThoseDone();
+    // Those that a completion starts are left for the end of the frame.
+    std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
+    CompleteThoseDone(_operations.size());
 }
 
 void OperationQueue::CatchUp()
 {
-    // What finished while the frame was drawn starts its next jobs now, and an operation that it ends lets the next of
-    // a chain begin, also a scene swap between this frame and the next, and not after the wait for the next frame. It
+    // What finished while the frame was drawn starts its next jobs now, and not after the wait for the next frame. It
     // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
     // left, and the order of tasks never depends on the machine's speed.
-    if (_device.Clock().IsStepped())
-        return;
-    _workers.DeliverFinished();
-    CompleteThoseDone();
+    if (!_device.Clock().IsStepped())
+        _workers.DeliverFinished();
+
+    // An operation begun in this frame whose work is done, such as a load of what is in memory already, completes now
+    // and not a frame later. What it starts is drawn in the next frame, as it would have been.
+    CompleteThoseDone(std::numeric_limits<std::size_t>::max());
 }
 
-void OperationQueue::CompleteThoseDone()
+void OperationQueue::CompleteThoseDone(std::size_t limit)
 {
-    // By index, because a completion may start further operations. Those are left for the next time.
-    std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
-    for (std::size_t index = 0, count = _operations.size(); index < count; ++index)
+    // By index, because a completion may start further operations; the first `limit` alone are looked at.
+    for (std::size_t index = 0; index < std::min(limit, _operations.size()); ++index)
     {
         if (const std::shared_ptr<OperationState> operation = _operations[index].lock())
             operation->CompleteIfWorkIsDone();

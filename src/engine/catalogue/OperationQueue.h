@@ -8,11 +8,11 @@ class FrameLoop;
 class IDevice;
 class Workers;
 
-/// Completes operations at the start of each frame, oldest first.
+/// Completes operations at the start of each frame, oldest first, and at its end those whose work is done by then.
 ///
-/// Under a stepped clock that frame waits for the workers, so whatever needs no download takes exactly one frame. Under
-/// a real one it waits for most of a frame, and takes the workers' results as they come, and completes what they end
-/// also once the frame is drawn, since a load is a chain of quick jobs that would otherwise take a frame each.
+/// Under a stepped clock that frame waits for the workers, so whatever needs no download takes at most one frame. Under
+/// a real one it waits for most of a frame, and takes the workers' results as they come, also once the frame is drawn,
+/// since a load is a chain of quick jobs that would otherwise take a frame each.
 class OperationQueue
 {
 public:
@@ -26,7 +26,7 @@ public:
 private:
     void RunFrame();
     void CatchUp();
-    void CompleteThoseDone();
+    void CompleteThoseDone(std::size_t limit);
     void Advance();
 
     IDevice& _device;

@@ -1,3 +1,5 @@
+#include "engine/async/FrameLoop.h"
+#include "engine/async/Timers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/catalogue/CatalogueReading.h"
 #include "engine/catalogue/TextAsset.h"
@@ -65,6 +67,12 @@ std::vector<std::string> NamesOf(const std::vector<Ref<T>>& assets)
 Task<> Await(OperationHandle operation)
 {
     co_await operation;
+}
+
+Task<> SwapAndNoteTheFrame(Catalogue& assets, std::string scene, std::int64_t& frame)
+{
+    co_await assets.LoadScene(std::move(scene));
+    frame = FrameLoop::Current().FrameCount();
 }
 
 TEST_F(CatalogueTest, LocatesByAddressAndLabelWithKindsAndMergeModes)
@@ -269,26 +277,38 @@ TEST_F(CatalogueTest, ASceneHoldsItsAssetsEvenWhenItsAskerGoesWithTheOldOne)
     EXPECT_THROW(Assets().OpenScene("Third"), CatalogueError);
 }
 
-TEST_F(CatalogueTest, ASceneWhoseTemplateHasComeOpensWithoutAFrameMore)
+TEST_F(CatalogueTest, ASceneWhoseTemplateWasAskedForAheadOpensInTheFrameThatItComes)
 {
-    // As a load that ends with another's completion: one asked for then is left for the next frame.
-    for (const bool isPrepared : {true, false})
+    Assets().OpenScene("Second");
     {
-        SCOPED_TRACE(isPrepared ? "prepared" : "by name");
-        Assets().OpenScene("Second");
-        {
-            const Operation<Ref<SceneTemplate>> prepared = Assets().Load<SceneTemplate>("First");
-            const Operation<Ref<Template>> before = Assets().Load<Template>("star");
-            const Subscription next = before.OnCompleted(
-                [&] { (isPrepared ? Assets().LoadScene(prepared) : Assets().LoadScene("First")).AddTo(Scope); });
-            RunFrames();
-            EXPECT_EQ(ActiveScene().Name(), isPrepared ? "First" : "Second");
-            RunFrames();
-            EXPECT_EQ(ActiveScene().Name(), "First");
-        }
-        // The scene holds its assets.
+        const Operation<Ref<SceneTemplate>> prepared = Assets().Load<SceneTemplate>("First");
+        Assets().LoadScene(prepared).AddTo(Scope);
         RunFrames();
-        EXPECT_GT(Assets().ResidentBytes(), 40 * 40 * 4);
+        EXPECT_EQ(ActiveScene().Name(), "First");
+    }
+    // The scene holds its assets.
+    RunFrames();
+    EXPECT_GT(Assets().ResidentBytes(), 40 * 40 * 4);
+}
+
+TEST_F(CatalogueTest, WhatIsInMemoryLoadsAndIsSwappedInInTheFrameThatAsksForIt)
+{
+    Assets().OpenScene("Second");
+    const Operation<Ref<SceneTemplate>> held = LoadNow<SceneTemplate>("First");
+
+    // The template of "Second" goes with its scene, and is unpacked anew.
+    for (const auto& [name, framesLater] : {std::pair{"First", 0}, {"Second", 1}})
+    {
+        std::int64_t askedIn = 0;
+        std::int64_t swappedIn = 0;
+        const Subscription asking = After(0s, [&, scene = std::string{name}] {
+            askedIn = FrameLoop::Current().FrameCount();
+            SwapAndNoteTheFrame(Assets(), scene, swappedIn).AddTo(Scope);
+        });
+        RunFrames(3);
+
+        EXPECT_EQ(ActiveScene().Name(), name);
+        EXPECT_EQ(swappedIn - askedIn, framesLater) << name;
     }
 }
 

@@ -13,11 +13,13 @@ Seconds SystemClock::WaitForFrame(int framesPerSecond)
     const steady_clock::duration period = framesPerSecond > 0 ? steady_clock::duration{1s} / framesPerSecond : 0s;
 
     // Counted from when the last frame was due, so that oversleeping does not add up. Lost time is not caught up.
-    _lastDue = std::max(_lastDue + period, steady_clock::now());
-    std::this_thread::sleep_until(_lastDue);
+    const steady_clock::time_point due = std::max(_lastDue + period, steady_clock::now());
+    std::this_thread::sleep_until(due);
 
-    const steady_clock::time_point start = steady_clock::now();
-    return start - std::exchange(_lastStart, start).value_or(start - period);
+    // A frame's time is that of its due moment, and not of whenever the thread woke after it. Otherwise a frame woken
+    // late would count the frames after it short, and a wait of six frames' length would take seven.
+    _lastDue = due;
+    return due - std::exchange(_lastStart, due).value_or(due - period);
 }
 
 std::chrono::seconds SystemClock::UtcOffsetAt(Instant instant) const
