@@ -26,6 +26,8 @@ const Registered<Animator> Registration;
 /// Frame times are floats, so a clip may be this short of its end in the frame in which it should reach it.
 constexpr Seconds Tolerance{1e-5};
 
+const std::vector<std::optional<Keyframes>> NoKeys;
+
 /// The smallest and the largest product of a number in each of two spans.
 std::pair<float, float> Product(float low, float high, float otherLow, float otherHigh)
 {
@@ -383,16 +385,28 @@ void Animator::Prefetch(int link) const
         for (const Channel& channel : _channels)
             channel.Property.Prefetch();
         return;
+    case 3:
+        if (_isPoseDue)
+            return;
+        for (const Layer& layer : _layers)
+        {
+            for (const std::optional<Keyframes>& keys : layer.Current ? layer.Current->Keys : NoKeys)
+                __builtin_prefetch(&keys);
+        }
+        for (const Channel& channel : _channels)
+            channel.Property.PrefetchPlacement();
+        return;
     default:
         if (_isPoseDue)
             return;
         for (const Layer& layer : _layers)
         {
-            if (layer.Current)
-                __builtin_prefetch(layer.Current->Keys.data());
+            for (const std::optional<Keyframes>& keys : layer.Current ? layer.Current->Keys : NoKeys)
+            {
+                if (keys)
+                    keys->Prefetch();
+            }
         }
-        for (const Channel& channel : _channels)
-            channel.Property.PrefetchPlacement();
     }
 }
 

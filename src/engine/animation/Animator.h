@@ -166,7 +166,7 @@ private:
     bool Step(const View& view);
 
     /// Asks the processor for what Step reads, one link of the chain of pointers at a time, from 0 to PrefetchLinks.
-    static constexpr int PrefetchLinks = 3;
+    static constexpr int PrefetchLinks = 4;
     void Prefetch(int link) const;
     void React();
     bool TakeTransitions();

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/Ease.h"
 
+#include <algorithm>
+
 namespace Vasker::Engine
 {
 /// A value over time. Before the first key and after the last it stays at theirs.
@@ -17,6 +19,16 @@ public:
 
     Seconds End() const { return _keys.back().Time; }
     AnimatedValue At(Seconds time) const;
+
+    /// Asks the processor for the keys that At searches, or the first few cache lines of them.
+    void Prefetch() const
+    {
+        constexpr std::size_t Line = 64, MostLines = 4;
+        const auto* first = reinterpret_cast<const char*>(_keys.data());
+        const std::size_t size = std::min(_keys.size() * sizeof(Key), Line * MostLines);
+        for (std::size_t offset = 0; offset < size; offset += Line)
+            __builtin_prefetch(first + offset);
+    }
 
     /// The box around every value that it passes through, also where an ease overshoots. A number stands in x and y.
     /// Absent for values of any other type.
