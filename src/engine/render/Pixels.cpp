@@ -1,5 +1,7 @@
 #include "engine/render/Pixels.h"
 
+#include "engine/render/Blocks.h"
+
 #include <algorithm>
 
 namespace Vasker::Engine
@@ -12,6 +14,11 @@ Vector2Int Pixels::LevelSize(int level) const
 std::size_t Pixels::LevelBytes(int level) const
 {
     const Vector2Int size = LevelSize(level);
+    if (IsBlocks(Format))
+    {
+        const auto blocks = [](int texels) { return static_cast<std::size_t>((texels + BlockSide - 1) / BlockSide); };
+        return blocks(size.x) * blocks(size.y) * BlockBytes(Format);
+    }
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * TexelBytes();
 }
 

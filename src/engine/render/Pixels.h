@@ -36,16 +36,23 @@ enum class PixelFormat
     /// Four bytes, with the colour multiplied by alpha.
     Rgba,
     /// One byte of a distance field: 0.5 on the shape's edge, and more inside it.
-    Distance
+    Distance,
+    /// Opaque colour in blocks of 4×4 texels, 8 bytes each: two 5:6:5 ends and two bits a texel between them.
+    OpaqueBlocks,
+    /// The same colour after 8 bytes of alpha, which has two ends and three bits a texel. The colour is multiplied by
+    /// alpha, as in Rgba.
+    Blocks
 };
 
 /// A picture in main memory, top row first and without padding. Any thread may make one.
 struct Pixels
 {
+    /// Of a format that is not in blocks.
     std::size_t TexelBytes() const { return Format == PixelFormat::Rgba ? 4 : 1; }
 
     /// The size of a mip level: halved and rounded down each time, but never below 1.
     Vector2Int LevelSize(int level) const;
+    /// A level in blocks takes whole blocks, also where it is narrower or shorter than one.
     std::size_t LevelBytes(int level) const;
 
     /// What Bytes must hold.
