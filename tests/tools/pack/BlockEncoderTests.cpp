@@ -263,6 +263,8 @@ TEST(BlockEncoder, DISABLED_MeasuresThePagesOfPackedContent)
             }
         }
     });
+    ASSERT_TRUE(std::ranges::any_of(measures, [](const Measure& measure) { return !measure.Levels.empty(); }))
+        << "None of its pages are in Rgba";
 
     for (PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
     {

@@ -345,7 +345,8 @@ void Nudge(const Block& block, int count, ColorFit& best)
     }
 }
 
-/// From ends along the principal axis, each round fits the steps to the ends and then the ends to the steps.
+/// From ends along the principal axis, each round fits the steps to the ends and then the ends to the steps. The
+/// ends are not yet nudged.
 ColorFit FitColors(const Block& block, const Spacing& steps)
 {
     std::array<float, 3> first{};
@@ -365,7 +366,6 @@ ColorFit FitColors(const Block& block, const Spacing& steps)
         if (best.Error == 0 || !Refined(block, fit, steps, first, second))
             break;
     }
-    Nudge(block, steps.Count, best);
     return best;
 }
 
@@ -432,16 +432,20 @@ void EncodeColors(const Block& block, bool withThree, std::uint8_t* to)
         PutColors(FitOneColor(block, color), 4, to);
         return;
     }
-    const ColorFit four = FitColors(block, FourSteps);
-    if (withThree && four.Error > 0)
+    ColorFit fit = FitColors(block, FourSteps);
+    int count = 4;
+    if (withThree && fit.Error > 0)
     {
-        if (const ColorFit three = FitColors(block, ThreeSteps); three.Error < four.Error)
+        if (const ColorFit three = FitColors(block, ThreeSteps); three.Error < fit.Error)
         {
-            PutColors(three, 3, to);
-            return;
+            fit = three;
+            count = 3;
         }
     }
-    PutColors(four, 4, to);
+    // A block already within about 1.4 of each channel on average gains too little from that to be worth its time.
+    if (fit.Error > 2 * 3 * Texels)
+        Nudge(block, count, fit);
+    PutColors(fit, count, to);
 }
 
 /// An alpha fit: its ends, the step of each texel and their squared error.
