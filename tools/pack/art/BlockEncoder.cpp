@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace Vasker::Pack
@@ -194,10 +194,16 @@ ColorFit Fit(const Block& block, EndCodes ends, int count)
     return fit;
 }
 
-/// The ends that come closest to the texels in the least squares, given the step each takes. False where the steps
-/// do not tell the ends apart.
-bool Refined(const Block& block, const ColorFit& fit, const Spacing& steps, std::array<float, 3>& first,
-             std::array<float, 3>& second)
+/// Two colours, not yet rounded to what the ends can hold.
+struct ColorLine
+{
+    std::array<float, 3> First;
+    std::array<float, 3> Second;
+};
+
+/// The ends that come closest to the texels in the least squares, given the step each takes. None where the steps do
+/// not tell the ends apart.
+std::optional<ColorLine> Refined(const Block& block, const ColorFit& fit, const Spacing& steps)
 {
     float aa = 0;
     float ab = 0;
@@ -221,17 +227,18 @@ bool Refined(const Block& block, const ColorFit& fit, const Spacing& steps, std:
     }
     const float determinant = aa * bb - ab * ab;
     if (std::abs(determinant) < 1e-3f)
-        return false;
+        return std::nullopt;
+    ColorLine line{};
     for (int channel = 0; channel < 3; ++channel)
     {
-        first[channel] = (bb * ax[channel] - ab * bx[channel]) / determinant;
-        second[channel] = (aa * bx[channel] - ab * ax[channel]) / determinant;
+        line.First[channel] = (bb * ax[channel] - ab * bx[channel]) / determinant;
+        line.Second[channel] = (aa * bx[channel] - ab * ax[channel]) / determinant;
     }
-    return true;
+    return line;
 }
 
 /// The line through the texels' colours along which they spread the most, and how far along it they reach.
-void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<float, 3>& second)
+ColorLine PrincipalLine(const Block& block)
 {
     std::array<float, 3> mean{};
     int count = 0;
@@ -287,10 +294,7 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
     }
     const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
     if (length < 1e-6f)
-    {
-        first = second = mean;
-        return;
-    }
+        return {mean, mean};
     for (float& channel : axis)
         channel /= length;
 
@@ -306,16 +310,18 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
         lowest = std::min(lowest, along);
         highest = std::max(highest, along);
     }
+    ColorLine line{};
     for (int channel = 0; channel < 3; ++channel)
     {
-        first[channel] = mean[channel] + highest * axis[channel];
-        second[channel] = mean[channel] + lowest * axis[channel];
+        line.First[channel] = mean[channel] + highest * axis[channel];
+        line.Second[channel] = mean[channel] + lowest * axis[channel];
     }
+    return line;
 }
 
 /// Moves each field of each end a step either way while that lowers the error, since the ends that are each closest
 /// to where the least squares put them are not always the closest pair.
-void Nudge(const Block& block, int count, ColorFit& best)
+ColorFit Nudged(const Block& block, int count, ColorFit best)
 {
     constexpr std::array<int, 3> Shifts{11, 5, 0};
     constexpr std::array<int, 3> Largest{31, 63, 31};
@@ -343,33 +349,32 @@ void Nudge(const Block& block, int count, ColorFit& best)
         if (best.Error == start.Error)
             break;
     }
+    return best;
 }
 
 /// From ends along the principal axis, each round fits the steps to the ends and then the ends to the steps. The
 /// ends are not yet nudged.
 ColorFit FitColors(const Block& block, const Spacing& steps)
 {
-    std::array<float, 3> first{};
-    std::array<float, 3> second{};
-    PrincipalEnds(block, first, second);
+    std::optional<ColorLine> line = PrincipalLine(block);
     ColorFit best;
     EndCodes previous;
     for (int round = 0; round < 4; ++round)
     {
-        const EndCodes ends{Quantised(first), Quantised(second)};
+        const EndCodes ends{Quantised(line->First), Quantised(line->Second)};
         if (round > 0 && ends.First == previous.First && ends.Second == previous.Second)
             break;
         previous = ends;
         const ColorFit fit = Fit(block, ends, steps.Count);
         if (fit.Error < best.Error)
             best = fit;
-        if (best.Error == 0 || !Refined(block, fit, steps, first, second))
+        if (best.Error == 0 || !(line = Refined(block, fit, steps)))
             break;
     }
     return best;
 }
 
-/// One colour, whether the block has only that or the fit is no worse with it.
+/// Each field a third of the way between the pair of codes that comes closest to it, which is closer than one code.
 ColorFit FitOneColor(const Block& block, const std::array<int, 3>& color)
 {
     const Tables& tables = TheTables();
@@ -382,19 +387,20 @@ ColorFit FitOneColor(const Block& block, const std::array<int, 3>& color)
     return fit;
 }
 
-bool IsOneColor(const Block& block, std::array<int, 3>& color)
+std::optional<std::array<int, 3>> OneColor(const Block& block)
 {
     int first = 0;
     while (!block.IsIn(first))
         ++first;
     bool isOne = true;
+    std::array<int, 3> color{};
     for (int channel = 0; channel < 3; ++channel)
     {
         color[channel] = static_cast<int>(block.Channel[channel][first]);
         for (int texel = 0; texel < Texels; ++texel)
             isOne &= !block.IsIn(texel) || block.Channel[channel][texel] == block.Channel[channel][first];
     }
-    return isOne;
+    return isOne ? std::optional{color} : std::nullopt;
 }
 
 /// Eight bytes: the ends little-endian, then two bits a texel. With four steps, the first end must be the greater
@@ -426,10 +432,9 @@ void PutColors(ColorFit fit, int count, std::uint8_t* to)
 /// `withThree` also tries the ends and their middle, which only a block that could be partly clear may be read as.
 void EncodeColors(const Block& block, bool withThree, std::uint8_t* to)
 {
-    std::array<int, 3> color{};
-    if (IsOneColor(block, color))
+    if (const auto color = OneColor(block))
     {
-        PutColors(FitOneColor(block, color), 4, to);
+        PutColors(FitOneColor(block, *color), 4, to);
         return;
     }
     ColorFit fit = FitColors(block, FourSteps);
@@ -444,7 +449,7 @@ void EncodeColors(const Block& block, bool withThree, std::uint8_t* to)
     }
     // A block already within about 1.4 of each channel on average gains too little from that to be worth its time.
     if (fit.Error > 2 * 3 * Texels)
-        Nudge(block, count, fit);
+        fit = Nudged(block, count, fit);
     PutColors(fit, count, to);
 }
 
