@@ -158,6 +158,16 @@ std::array<std::array<int, 3>, 4> Palette(EndCodes ends, int count)
     return palette;
 }
 
+/// The squared errors of the texels in the block. Those are whole numbers that floats hold exactly, so the order of
+/// adding does not matter, and four sums side by side are added at once.
+int Total(const std::array<float, Texels>& errors, const std::array<float, Texels>& weights)
+{
+    std::array<float, 4> sums{};
+    for (int texel = 0; texel < Texels; ++texel)
+        sums[texel % 4] += errors[texel] * weights[texel];
+    return static_cast<int>(sums[0] + sums[1] + sums[2] + sums[3]);
+}
+
 /// The closest step for each texel, given ends.
 ColorFit Fit(const Block& block, EndCodes ends, int count)
 {
@@ -182,15 +192,9 @@ ColorFit Fit(const Block& block, EndCodes ends, int count)
             least[texel] = std::min(error, least[texel]);
         }
     }
-    // Sums of squares of bytes are whole numbers that floats hold exactly.
-    float error = 0;
-    ColorFit fit{.Ends = ends};
+    ColorFit fit{.Ends = ends, .Error = Total(least, block.Weight)};
     for (int texel = 0; texel < Texels; ++texel)
-    {
-        error += least[texel] * block.Weight[texel];
         fit.Steps[texel] = static_cast<std::uint8_t>(steps[texel]);
-    }
-    fit.Error = static_cast<int>(error);
     return fit;
 }
 
@@ -486,14 +490,9 @@ AlphaFit FitAlpha(const Block& block, int first, int second)
             least[texel] = std::min(error, least[texel]);
         }
     }
-    float error = 0;
-    AlphaFit fit{.First = first, .Second = second};
+    AlphaFit fit{.First = first, .Second = second, .Error = Total(least, block.Weight)};
     for (int texel = 0; texel < Texels; ++texel)
-    {
-        error += least[texel] * block.Weight[texel];
         fit.Steps[texel] = static_cast<std::uint8_t>(steps[texel]);
-    }
-    fit.Error = static_cast<int>(error);
     return fit;
 }
 
