@@ -95,6 +95,19 @@ TEST_F(ScenesTest, AMoveThatIsAskedForWhileAnotherIsUnderWayIsIgnored)
     EXPECT_EQ(std::pair(entered, started), std::pair(2, 2));
 }
 
+TEST_F(ScenesTest, TheGameSceneIsReadWhileTheEpisodeLoadsAndOpensInTheFrameThatThatEnds)
+{
+    Start();
+    LogCapture steps{LogLevel::Debug};
+    // The second time the scene's template is read anew, since it went with the scene.
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        Play(1);
+        Leave();
+    }
+    EXPECT_THAT(steps.Take(), Contains(AllOf(StartsWith("[Load] Game scene:"), EndsWith(" 0 frames"))).Times(2));
+}
+
 TEST_F(ScenesTest, AnEpisodeThatCannotBeLoadedSaysWhyAndLeadsBackToTheLobby)
 {
     LoseBundle("chapter-market-market_2");

@@ -47,22 +47,24 @@ std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationS
 void OperationQueue::RunFrame()
 {
     const auto deadline = std::chrono::steady_clock::now() + WaitPerFrame;
-    if (_device.Clock().IsStepped())
-    {
-        while (!_workers.IsIdle())
-            _workers.DeliverNext();
-    }
-    else
-    {
-        // As they come, since each may be what the next of a chain waits for.
-        do
-            _workers.DeliverFinished();
-        while (_workers.WaitForAny(deadline));
-    }
+    const bool isStepped = _device.Clock().IsStepped();
+    while (isStepped && !_workers.IsIdle())
+        _workers.DeliverNext();
 
     // Those that a completion starts are left for the end of the frame.
     std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
-    CompleteThoseDone(_operations.size());
+    const std::size_t present = _operations.size();
+    if (!isStepped)
+    {
+        // As they come, since each may be what the next of a chain waits for, and so is the completion of an operation
+        // whose work they finish: what that asks for next is begun now and waited for here, not after the wait.
+        do
+        {
+            _workers.DeliverFinished();
+            CompleteThoseDone(present);
+        } while (_workers.WaitForAny(deadline));
+    }
+    CompleteThoseDone(present);
 }
 
 void OperationQueue::CatchUp()

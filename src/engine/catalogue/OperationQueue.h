@@ -11,8 +11,9 @@ class Workers;
 /// Completes operations at the start of each frame, oldest first, and at its end those whose work is done by then.
 ///
 /// Under a stepped clock that frame waits for the workers, so whatever needs no download takes at most one frame. Under
-/// a real one it waits for most of a frame, and takes the workers' results as they come, also once the frame is drawn,
-/// since a load is a chain of quick jobs that would otherwise take a frame each.
+/// a real one it waits for most of a frame, and takes the workers' results and completes operations as they come, also
+/// once the frame is drawn, since a load is a chain of quick jobs, and often of operations, that would otherwise take a
+/// frame each.
 class OperationQueue
 {
 public:

@@ -71,7 +71,11 @@ Task<> GameLoadAndLaunchService::LoadAndLaunch(SharedEpisodeSettings settings, s
     _transition.HeadFor(SceneTransition::Destination::Episode);
     co_await Delay(LoaderPause);
     steps.Passed("First pause");
-    co_await _assets.Preload(settings);
+    Task<> preload = _assets.Preload(settings);
+    // Read while the episode loads, so that the scene opens as soon as that is done. Asked for after the episode, whose
+    // atlas pages it shares.
+    const Subscription prepared = _sceneLoader.Prepare(SceneNames::Game);
+    co_await std::move(preload);
     steps.Passed("Preload");
     co_await _sceneLoader.LoadScene(SceneNames::Game);
     steps.Passed("Game scene");
