@@ -27,6 +27,12 @@ int BandRows(const Pixels& page)
     const std::size_t rowBytes = page.Size.x * page.TexelBytes();
     return std::max(step, static_cast<int>(MostBandBytes / rowBytes) / step * step);
 }
+
+/// Of the bands that are being unpacked or wait for GL, in bytes with all their levels. A software GL fills a new
+/// texture before it returns, which can hold the frame thread for tens of milliseconds, and the workers would meanwhile
+/// unpack a band of every page of a scene. Three whole bands at once keep up with the page that has the most left,
+/// which goes first, as it is the last to be done.
+constexpr std::size_t MostBytesInFlight = 4 * MostBandBytes;
 }
 
 struct PageStore::Unpacking
@@ -45,7 +51,7 @@ struct PageStore::Unpacking
 PageStore::PageStore(const CatalogueIndex& index, BundleStore& bundles, Workers& workers, FrameLoop& frames,
                      const IDisplay& display, bool skipsUnseenLevels)
     : _index{index}, _bundles{bundles}, _workers{workers}, _display{display}, _skipsUnseenLevels{skipsUnseenLevels},
-      _screenHeight{display.Size().y}, _stacksByPage(index.Pages.size()),
+      _screenHeight{display.Size().y}, _stacksByPage(index.Pages.size()), _bandRoom{MostBytesInFlight},
       _following{frames.On(FramePhase::Input, [this] { FollowScreen(); })}
 {
 }
@@ -166,15 +172,25 @@ Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_p
     const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(_index.Pages[page], skipped);
     const int height = unpacking->Shape.Size.y;
     const int rows = BandRows(unpacking->Shape);
-    std::optional<Task<Pixels>> next{UnpackRows(unpacking, std::min(rows, height))};
+    std::optional<Task<Band>> next{UnpackBand(unpacking, std::min(rows, height), height)};
     for (int from = 0; from < height; from += rows)
     {
-        Pixels band = co_await std::move(*next);
+        Band band = co_await std::move(*next);
         if (const int rest = height - from - rows; rest > 0)
-            next.emplace(UnpackRows(unpacking, std::min(rows, rest)));
-        texture->Fill({(top >> skipped) + from, std::move(band)});
+            next.emplace(UnpackBand(unpacking, std::min(rows, rest), rest));
+        texture->Fill({(top >> skipped) + from, std::move(band.Rows)});
         HandOn(texture);
     }
+}
+
+Task<PageStore::Band> PageStore::UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft)
+{
+    Pixels band = unpacking->Shape;
+    band.Size.y = rows;
+    Pixels rest = unpacking->Shape;
+    rest.Size.y = rowsLeft;
+    Subscription room = co_await _bandRoom.Take(band.TotalBytes(), rest.TotalBytes());
+    co_return Band{co_await UnpackRows(std::move(unpacking), rows), std::move(room)};
 }
 
 Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Budget.h"
 #include "engine/catalogue/BundleStore.h"
 
 #include <functional>
@@ -65,6 +66,16 @@ private:
     Task<std::shared_ptr<Unpacking>> StartUnpacking(const PageRecord& page, int skipped);
     /// The next `rows` of its finest level that is loaded, with those of its other levels.
     Task<Pixels> UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows);
+
+    /// Rows on their way to GL, which hold their room in the budget of bands until they are let go.
+    struct Band
+    {
+        Pixels Rows;
+        Subscription Room;
+    };
+    /// The same once there is room for them. `rowsLeft` of the page, these among them, come before those of pages with
+    /// fewer.
+    Task<Band> UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft);
     void HandOn(const std::shared_ptr<Texture>& texture) const;
 
     const CatalogueIndex& _index;
@@ -74,6 +85,7 @@ private:
     bool _skipsUnseenLevels;
     int _screenHeight;
     std::vector<std::weak_ptr<Loading>> _stacksByPage;
+    Budget _bandRoom;
     std::function<void(const std::shared_ptr<Texture>&)> _takeNewPixels;
     Subscription _following;
 };
