@@ -8,7 +8,14 @@ namespace Vasker::Engine
 class GlTextures : public std::enable_shared_from_this<GlTextures>
 {
 public:
+    /// The context must be current.
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
+
+    /// Whether GL keeps pictures in blocks as they are. Where it cannot, they are unpacked to RGBA on their way to it.
+    bool TakesBlocks() const { return _takesBlocks; }
 
     /// Uploads whatever GL lacks of the texture, and binds it. False when its pixels went with an earlier engine.
     bool Bind(Texture& texture);
@@ -18,8 +25,9 @@ private:
     void Upload(Texture& texture);
     void UploadBands(Texture& texture);
     /// Of each level, those from `top` at the finest, into the bound texture.
-    static void UploadRows(int top, const Pixels& rows);
+    void UploadRows(int top, const Pixels& rows) const;
 
+    bool _takesBlocks;
     std::vector<unsigned> _names;
 };
 }
