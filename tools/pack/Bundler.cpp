@@ -158,7 +158,7 @@ private:
         }
 
         PageRecord record{
-            std::move(member), page.Size(), PixelFormat::Rgba, AtlasPage::Levels, page.Density() * closestView,
+            std::move(member), page.Size(), page.Format(), AtlasPage::Levels, page.Density() * closestView,
             page.IsStackable()};
         record.Member.Size = record.Shape().TotalBytes();
         _index.Pages.push_back(record);

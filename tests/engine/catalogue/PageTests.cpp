@@ -55,7 +55,7 @@ TEST_F(PageTest, PagesThatAreLoadedTogetherAreDrawnInOneCallAndGoWithTheLastOfTh
     EXPECT_GT(Assets().ResidentBytes(), 0);
     green.Release();
     EXPECT_EQ(Assets().ResidentBytes(), 0);
-    EXPECT_EQ(LoadNow<Sprite>("green").Result()->Atlas()->Size(), (Vector2Int{2048, 216}));
+    EXPECT_EQ(LoadNow<Sprite>("green").Result()->Atlas()->Size(), (Vector2Int{2048, 224}));
 }
 
 TEST_F(PageTest, LevelsThatWouldNotBeDrawnAreLeftOutUntilTheScreenGrows)
@@ -97,12 +97,12 @@ protected:
         }
         Write("manifest.xml", R"(<Manifest><Folder path="*" bundle="tall" stacked="true" pivot="center"/></Manifest>)");
         Write("a/tall.svg", R"(<svg viewBox="0 0 1600 1600">)" + stripes + "</svg>");
-        // All of it, from a level where each screen pixel spans four texels; and rows 312 to 712 at full detail.
+        // All of it, from a level where each screen pixel spans four texels; and rows 1080 to 1480 at full detail.
         Write("a/Whole.xml",
               R"(<Node><Camera orthographicSize="8"/><Node><SpriteRenderer sprite="tall"/></Node></Node>)");
         Write(
             "a/Close.xml",
-            R"(<Node><Camera orthographicSize="2"/><Node position="0 -2.88"><SpriteRenderer sprite="tall"/></Node></Node>)");
+            R"(<Node><Camera orthographicSize="2"/><Node position="0 4.8"><SpriteRenderer sprite="tall"/></Node></Node>)");
         Device.Display().Resize({400, 400});
         PackAndRestart();
     }
@@ -121,7 +121,8 @@ protected:
 TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
 {
     const Vector2Int page = LoadNow<Sprite>("tall").Result()->Atlas()->Size();
-    ASSERT_GT(page.x * page.y * 4, 8 << 20) << "more than two bands";
+    ASSERT_EQ(LoadNow<Sprite>("tall").Result()->Atlas()->Format(), PixelFormat::OpaqueBlocks);
+    ASSERT_GT(page.x * page.y / 2, 1 << 20) << "more than one band";
 
     // Pictures count their rows from the bottom.
     const Picture whole = Show("Whole");
@@ -129,9 +130,9 @@ TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
         EXPECT_THAT(whole.At({200, 399 - (25 + 50 * stripe)}), IsColor(Colors[stripe % 4])) << "stripe " << stripe;
 
     const Picture close = Show("Close");
-    // The second band begins near row 644.
-    for (const int row : {350, 500, 630, 660, 700})
-        EXPECT_THAT(close.At({200, 399 - (200 + row - 512)}), IsColor(Colors[row / 200 % 4])) << "row " << row;
+    // The second band begins near row 1276, on a row of blocks of each level.
+    for (const int row : {1100, 1190, 1210, 1270, 1290, 1400})
+        EXPECT_THAT(close.At({200, 399 - (200 + row - 1280)}), IsColor(Colors[row / 200 % 4])) << "row " << row;
 }
 }
 }
