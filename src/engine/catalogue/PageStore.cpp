@@ -16,9 +16,9 @@ namespace
 constexpr int TallestStack = 16384;
 
 /// Of a page's finest level that is loaded, in bytes, unpacked at a time. Beside a page that is as large as its texture
-/// in GL, all of it at once would double its memory while it loads, and GL could not take one band while the next
-/// unpacks.
-constexpr std::size_t MostBandBytes = 1 << 20;
+/// in GL, all of it at once would double its memory while it loads. Each band waits its turn among the workers' jobs,
+/// so fewer of them load a page sooner.
+constexpr std::size_t MostBandBytes = 4 << 20;
 
 /// How many rows of its finest level go in each band, but for the last.
 int BandRows(const Pixels& page)
