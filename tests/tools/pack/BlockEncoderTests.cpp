@@ -1,9 +1,17 @@
+#include "engine/catalogue/BundleFile.h"
+#include "engine/catalogue/CatalogueIndex.h"
+#include "pack/Parallel.h"
+#include "pack/art/AtlasPage.h"
 #include "pack/art/BlockEncoder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <functional>
 
 namespace Vasker::Pack
@@ -171,6 +179,129 @@ TEST(BlockEncoder, KeepsClearAndOpaqueExactAmongOtherAlphas)
             EXPECT_EQ(alpha, wanted) << texel;
         else
             EXPECT_LE(std::abs(alpha - wanted), 3) << texel;
+    }
+}
+}
+}
+
+namespace Vasker::Pack
+{
+namespace
+{
+struct Fidelity
+{
+    double ColorError = 0;
+    double AlphaError = 0;
+    std::size_t Texels = 0;
+};
+
+double Psnr(double squaredError, std::size_t samples)
+{
+    return squaredError == 0 ? std::numeric_limits<double>::infinity()
+                             : 10 * std::log10(255.0 * 255 * static_cast<double>(samples) / squaredError);
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Not a check but a measure: with BLOCKS_MEASURED set to a folder of packed content whose pages are in Rgba, prints
+/// how closely each level of each page comes back from blocks, and how long encoding took. Run it by name, with
+/// --gtest_also_run_disabled_tests.
+TEST(BlockEncoder, DISABLED_MeasuresThePagesOfPackedContent)
+{
+    const char* folder = std::getenv("BLOCKS_MEASURED");
+    if (folder == nullptr)
+        GTEST_SKIP() << "BLOCKS_MEASURED names no folder";
+    std::ifstream file{std::filesystem::path{folder} / Engine::CatalogueIndex::FileName, std::ios::binary};
+    const Engine::CatalogueIndex index =
+        Engine::CatalogueIndex::Parse(std::string{std::istreambuf_iterator<char>{file}, {}});
+
+    struct Measure
+    {
+        PixelFormat Format = PixelFormat::Rgba;
+        std::vector<Fidelity> Levels;
+        double Seconds = 0;
+    };
+    std::vector<Measure> measures(index.Pages.size());
+    ParallelFor(index.Pages.size(), [&](std::size_t page) {
+        const Engine::PageRecord& record = index.Pages[page];
+        const Engine::Pixels shape = record.Shape();
+        if (shape.Format != PixelFormat::Rgba)
+            return;
+        const Engine::BundleRecord& bundle = index.Bundles[record.Member.Bundle];
+        Engine::BundleFile bundleFile{std::filesystem::path{folder} / bundle.FileName(), bundle.Size};
+        std::vector<std::size_t> sizes;
+        for (int level = 0; level < shape.Levels; ++level)
+            sizes.push_back(shape.LevelBytes(level));
+        std::vector<std::vector<std::uint8_t>> levels;
+        std::vector<std::span<std::uint8_t>> targets;
+        for (std::size_t size : sizes)
+            targets.emplace_back(levels.emplace_back(size));
+        bundleFile.OpenFrames(record.Member.Name, 0, sizes).ReadInto(targets);
+
+        Measure& measure = measures[page];
+        for (int level = 0; level < shape.Levels; ++level)
+        {
+            const Bitmap bitmap{shape.LevelSize(level), levels[level]};
+            if (level == 0)
+                measure.Format = bitmap.IsOpaque() ? PixelFormat::OpaqueBlocks : PixelFormat::Blocks;
+            const double start = ThreadSeconds();
+            const std::string blocks = EncodeBlocks(bitmap, measure.Format);
+            measure.Seconds += ThreadSeconds() - start;
+            const Engine::Pixels decoded = Engine::Unblock(
+                {.Size = bitmap.Size(), .Format = measure.Format, .Bytes = {blocks.begin(), blocks.end()}});
+            Fidelity& fidelity = measure.Levels.emplace_back();
+            fidelity.Texels = levels[level].size() / 4;
+            for (std::size_t at = 0; at < levels[level].size(); ++at)
+            {
+                const double difference = decoded.Bytes[at] - levels[level][at];
+                (at % 4 == 3 ? fidelity.AlphaError : fidelity.ColorError) += difference * difference;
+            }
+        }
+    });
+    ASSERT_TRUE(std::ranges::any_of(measures, [](const Measure& measure) { return !measure.Levels.empty(); }))
+        << "None of its pages are in Rgba";
+
+    for (PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
+    {
+        const bool hasAlpha = format == PixelFormat::Blocks;
+        fmt::print("{}\n", hasAlpha ? "With alpha: page size, PSNR of colour/alpha at each level (dB), seconds"
+                                    : "Opaque: page size, PSNR of colour at each level (dB), seconds");
+        std::vector<Fidelity> all(AtlasPage::Levels);
+        double seconds = 0;
+        std::size_t texels = 0;
+        for (std::size_t page = 0; page < measures.size(); ++page)
+        {
+            const Measure& measure = measures[page];
+            if (measure.Format != format)
+                continue;
+            std::string line = fmt::format("{:4} {:4}x{:<4}", page, index.Pages[page].Size.x, index.Pages[page].Size.y);
+            for (std::size_t level = 0; level < measure.Levels.size(); ++level)
+            {
+                const Fidelity& fidelity = measure.Levels[level];
+                line += fmt::format("  {:6.2f}", Psnr(fidelity.ColorError, 3 * fidelity.Texels));
+                if (hasAlpha)
+                    line += fmt::format("/{:6.2f}", Psnr(fidelity.AlphaError, fidelity.Texels));
+                all[level].ColorError += fidelity.ColorError;
+                all[level].AlphaError += fidelity.AlphaError;
+                all[level].Texels += fidelity.Texels;
+                texels += fidelity.Texels;
+            }
+            seconds += measure.Seconds;
+            fmt::print("{}  {:.3f}\n", line, measure.Seconds);
+        }
+        std::string line = "  all          ";
+        for (const Fidelity& fidelity : all)
+        {
+            line += fmt::format("  {:6.2f}", Psnr(fidelity.ColorError, 3 * fidelity.Texels));
+            if (hasAlpha)
+                line += fmt::format("/{:6.2f}", Psnr(fidelity.AlphaError, fidelity.Texels));
+        }
+        fmt::print("{}  {:.3f} s, {:.1f} Mtexels/s\n\n", line, seconds, static_cast<double>(texels) / seconds / 1e6);
     }
 }
 }

@@ -89,8 +89,12 @@ const Tables& TheTables()
 /// The texels of one block, those beyond the picture's edge weighing nothing.
 struct Block
 {
-    std::array<std::array<int, 4>, Texels> Texel{};
-    std::array<bool, Texels> IsIn{};
+    bool IsIn(int texel) const { return Weight[texel] != 0; }
+
+    /// Red, green, blue and alpha, each of all texels, as floats since those are quickest to compare many at once.
+    std::array<std::array<float, Texels>, 4> Channel{};
+    /// 1, or 0 beyond the edge, where the channels are 0.
+    std::array<float, Texels> Weight{};
 };
 
 struct EndCodes
@@ -158,28 +162,35 @@ std::array<std::array<int, 3>, 4> Palette(EndCodes ends, int count)
 ColorFit Fit(const Block& block, EndCodes ends, int count)
 {
     const auto palette = Palette(ends, count);
-    ColorFit fit{.Ends = ends, .Error = 0};
+    std::array<float, Texels> least;
+    least.fill(static_cast<float>(Unbounded));
+    std::array<float, Texels> steps{};
+    for (int step = 0; step < count; ++step)
+    {
+        const auto r = static_cast<float>(palette[step][0]);
+        const auto g = static_cast<float>(palette[step][1]);
+        const auto b = static_cast<float>(palette[step][2]);
+        for (int texel = 0; texel < Texels; ++texel)
+        {
+            const float dr = block.Channel[0][texel] - r;
+            const float dg = block.Channel[1][texel] - g;
+            const float db = block.Channel[2][texel] - b;
+            const float error = dr * dr + dg * dg + db * db;
+            // Without branches, so that the texels are compared four or eight at a time.
+            const float isCloser = error < least[texel] ? 1.0f : 0.0f;
+            steps[texel] += isCloser * (static_cast<float>(step) - steps[texel]);
+            least[texel] = std::min(error, least[texel]);
+        }
+    }
+    // Sums of squares of bytes are whole numbers that floats hold exactly.
+    float error = 0;
+    ColorFit fit{.Ends = ends};
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
-            continue;
-        int best = Unbounded;
-        for (int step = 0; step < count; ++step)
-        {
-            int error = 0;
-            for (int channel = 0; channel < 3; ++channel)
-            {
-                const int difference = block.Texel[texel][channel] - palette[step][channel];
-                error += difference * difference;
-            }
-            if (error < best)
-            {
-                best = error;
-                fit.Steps[texel] = static_cast<std::uint8_t>(step);
-            }
-        }
-        fit.Error += best;
+        error += least[texel] * block.Weight[texel];
+        fit.Steps[texel] = static_cast<std::uint8_t>(steps[texel]);
     }
+    fit.Error = static_cast<int>(error);
     return fit;
 }
 
@@ -195,7 +206,7 @@ bool Refined(const Block& block, const ColorFit& fit, const Spacing& steps, std:
     std::array<float, 3> bx{};
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
+        if (!block.IsIn(texel))
             continue;
         const float a = steps.OfFirst[fit.Steps[texel]];
         const float b = 1 - a;
@@ -204,8 +215,8 @@ bool Refined(const Block& block, const ColorFit& fit, const Spacing& steps, std:
         bb += b * b;
         for (int channel = 0; channel < 3; ++channel)
         {
-            ax[channel] += a * static_cast<float>(block.Texel[texel][channel]);
-            bx[channel] += b * static_cast<float>(block.Texel[texel][channel]);
+            ax[channel] += a * block.Channel[channel][texel];
+            bx[channel] += b * block.Channel[channel][texel];
         }
     }
     const float determinant = aa * bb - ab * ab;
@@ -226,11 +237,11 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
     int count = 0;
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
+        if (!block.IsIn(texel))
             continue;
         ++count;
         for (int channel = 0; channel < 3; ++channel)
-            mean[channel] += static_cast<float>(block.Texel[texel][channel]);
+            mean[channel] += block.Channel[channel][texel];
     }
     for (float& channel : mean)
         channel /= static_cast<float>(count);
@@ -240,12 +251,12 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
     std::array<float, 3> high{};
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
+        if (!block.IsIn(texel))
             continue;
         std::array<float, 3> d{};
         for (int channel = 0; channel < 3; ++channel)
         {
-            const auto value = static_cast<float>(block.Texel[texel][channel]);
+            const auto value = block.Channel[channel][texel];
             d[channel] = value - mean[channel];
             low[channel] = std::min(low[channel], value);
             high[channel] = std::max(high[channel], value);
@@ -287,11 +298,11 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
     float highest = 0;
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
+        if (!block.IsIn(texel))
             continue;
         float along = 0;
         for (int channel = 0; channel < 3; ++channel)
-            along += (static_cast<float>(block.Texel[texel][channel]) - mean[channel]) * axis[channel];
+            along += (block.Channel[channel][texel] - mean[channel]) * axis[channel];
         lowest = std::min(lowest, along);
         highest = std::max(highest, along);
     }
@@ -302,7 +313,40 @@ void PrincipalEnds(const Block& block, std::array<float, 3>& first, std::array<f
     }
 }
 
-/// From ends along the principal axis, each round fits the steps to the ends and then the ends to the steps.
+/// Moves each field of each end a step either way while that lowers the error, since the ends that are each closest
+/// to where the least squares put them are not always the closest pair.
+void Nudge(const Block& block, int count, ColorFit& best)
+{
+    constexpr std::array<int, 3> Shifts{11, 5, 0};
+    constexpr std::array<int, 3> Largest{31, 63, 31};
+    for (int pass = 0; pass < 2 && best.Error > 0; ++pass)
+    {
+        const ColorFit start = best;
+        for (int end = 0; end < 2; ++end)
+        {
+            for (int field = 0; field < 3; ++field)
+            {
+                for (int direction = -1; direction <= 1; direction += 2)
+                {
+                    EndCodes ends = start.Ends;
+                    std::uint16_t& code = end == 0 ? ends.First : ends.Second;
+                    const int value = (code >> Shifts[field] & Largest[field]) + direction;
+                    if (value < 0 || value > Largest[field])
+                        continue;
+                    code = static_cast<std::uint16_t>((code & ~(Largest[field] << Shifts[field])) |
+                                                      value << Shifts[field]);
+                    if (const ColorFit fit = Fit(block, ends, count); fit.Error < best.Error)
+                        best = fit;
+                }
+            }
+        }
+        if (best.Error == start.Error)
+            break;
+    }
+}
+
+/// From ends along the principal axis, each round fits the steps to the ends and then the ends to the steps. The
+/// ends are not yet nudged.
 ColorFit FitColors(const Block& block, const Spacing& steps)
 {
     std::array<float, 3> first{};
@@ -310,7 +354,7 @@ ColorFit FitColors(const Block& block, const Spacing& steps)
     PrincipalEnds(block, first, second);
     ColorFit best;
     EndCodes previous;
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 4; ++round)
     {
         const EndCodes ends{Quantised(first), Quantised(second)};
         if (round > 0 && ends.First == previous.First && ends.Second == previous.Second)
@@ -326,7 +370,7 @@ ColorFit FitColors(const Block& block, const Spacing& steps)
 }
 
 /// One colour, whether the block has only that or the fit is no worse with it.
-ColorFit FitOneColor(const Block& block, const std::array<int, 4>& color)
+ColorFit FitOneColor(const Block& block, const std::array<int, 3>& color)
 {
     const Tables& tables = TheTables();
     const auto r = tables.Third5[color[0]];
@@ -338,21 +382,19 @@ ColorFit FitOneColor(const Block& block, const std::array<int, 4>& color)
     return fit;
 }
 
-bool IsOneColor(const Block& block, std::array<int, 4>& color)
+bool IsOneColor(const Block& block, std::array<int, 3>& color)
 {
-    bool isFirst = true;
-    for (int texel = 0; texel < Texels; ++texel)
+    int first = 0;
+    while (!block.IsIn(first))
+        ++first;
+    bool isOne = true;
+    for (int channel = 0; channel < 3; ++channel)
     {
-        if (!block.IsIn[texel])
-            continue;
-        const auto& texelColor = block.Texel[texel];
-        if (isFirst)
-            color = texelColor;
-        else if (texelColor[0] != color[0] || texelColor[1] != color[1] || texelColor[2] != color[2])
-            return false;
-        isFirst = false;
+        color[channel] = static_cast<int>(block.Channel[channel][first]);
+        for (int texel = 0; texel < Texels; ++texel)
+            isOne &= !block.IsIn(texel) || block.Channel[channel][texel] == block.Channel[channel][first];
     }
-    return true;
+    return isOne;
 }
 
 /// Eight bytes: the ends little-endian, then two bits a texel. With four steps, the first end must be the greater
@@ -384,22 +426,26 @@ void PutColors(ColorFit fit, int count, std::uint8_t* to)
 /// `withThree` also tries the ends and their middle, which only a block that could be partly clear may be read as.
 void EncodeColors(const Block& block, bool withThree, std::uint8_t* to)
 {
-    std::array<int, 4> color{};
+    std::array<int, 3> color{};
     if (IsOneColor(block, color))
     {
         PutColors(FitOneColor(block, color), 4, to);
         return;
     }
-    const ColorFit four = FitColors(block, FourSteps);
-    if (withThree && four.Error > 0)
+    ColorFit fit = FitColors(block, FourSteps);
+    int count = 4;
+    if (withThree && fit.Error > 0)
     {
-        if (const ColorFit three = FitColors(block, ThreeSteps); three.Error < four.Error)
+        if (const ColorFit three = FitColors(block, ThreeSteps); three.Error < fit.Error)
         {
-            PutColors(three, 3, to);
-            return;
+            fit = three;
+            count = 3;
         }
     }
-    PutColors(four, 4, to);
+    // A block already within about 1.4 of each channel on average gains too little from that to be worth its time.
+    if (fit.Error > 2 * 3 * Texels)
+        Nudge(block, count, fit);
+    PutColors(fit, count, to);
 }
 
 /// An alpha fit: its ends, the step of each texel and their squared error.
@@ -420,23 +466,29 @@ AlphaFit FitAlpha(const Block& block, int first, int second)
                         : step < 6     ? Between(first, second, step - 1, 5)
                                        : (step == 6 ? 0 : 255);
     }
-    AlphaFit fit{.First = first, .Second = second, .Error = 0};
+    std::array<float, Texels> least;
+    least.fill(static_cast<float>(Unbounded));
+    std::array<float, Texels> steps{};
+    for (int step = 0; step < 8; ++step)
+    {
+        const auto value = static_cast<float>(palette[step]);
+        for (int texel = 0; texel < Texels; ++texel)
+        {
+            const float difference = block.Channel[3][texel] - value;
+            const float error = difference * difference;
+            const float isCloser = error < least[texel] ? 1.0f : 0.0f;
+            steps[texel] += isCloser * (static_cast<float>(step) - steps[texel]);
+            least[texel] = std::min(error, least[texel]);
+        }
+    }
+    float error = 0;
+    AlphaFit fit{.First = first, .Second = second};
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
-            continue;
-        int best = Unbounded;
-        for (int step = 0; step < 8; ++step)
-        {
-            const int difference = block.Texel[texel][3] - palette[step];
-            if (difference * difference < best)
-            {
-                best = difference * difference;
-                fit.Steps[texel] = static_cast<std::uint8_t>(step);
-            }
-        }
-        fit.Error += best;
+        error += least[texel] * block.Weight[texel];
+        fit.Steps[texel] = static_cast<std::uint8_t>(steps[texel]);
     }
+    fit.Error = static_cast<int>(error);
     return fit;
 }
 
@@ -450,9 +502,9 @@ void EncodeAlpha(const Block& block, std::uint8_t* to)
     int mostBetween = 0;
     for (int texel = 0; texel < Texels; ++texel)
     {
-        if (!block.IsIn[texel])
+        if (!block.IsIn(texel))
             continue;
-        const int alpha = block.Texel[texel][3];
+        const auto alpha = static_cast<int>(block.Channel[3][texel]);
         least = std::min(least, alpha);
         most = std::max(most, alpha);
         if (alpha > 0 && alpha < 255)
@@ -492,6 +544,7 @@ std::string EncodeBlocks(const Bitmap& level, Engine::PixelFormat format)
     const auto* texels = reinterpret_cast<const std::uint8_t*>(level.Bytes().data());
     auto* to = reinterpret_cast<std::uint8_t*>(encoded.data());
 
+    constexpr std::array<std::uint8_t, 4> nothing{};
     Block block;
     for (int row = 0; row < down; ++row)
     {
@@ -504,17 +557,20 @@ std::string EncodeBlocks(const Bitmap& level, Engine::PixelFormat format)
                     const int texel = y * BlockSide + x;
                     const int atX = column * BlockSide + x;
                     const int atY = row * BlockSide + y;
-                    block.IsIn[texel] = atX < size.x && atY < size.y;
-                    if (!block.IsIn[texel])
-                        continue;
-                    const std::uint8_t* from = texels + 4 * (static_cast<std::size_t>(atY) * size.x + atX);
-                    block.Texel[texel] = {from[0], from[1], from[2], from[3]};
+                    const bool isIn = atX < size.x && atY < size.y;
+                    block.Weight[texel] = isIn ? 1.0f : 0.0f;
+                    const std::uint8_t* from =
+                        isIn ? texels + 4 * (static_cast<std::size_t>(atY) * size.x + atX) : nothing.data();
+                    for (int channel = 0; channel < 4; ++channel)
+                        block.Channel[channel][texel] = from[channel];
                 }
             }
             if (format == PixelFormat::OpaqueBlocks)
                 EncodeColors(block, true, to);
             else
             {
+                // The colour of a clear texel weighs as much as any: it is multiplied by alpha, so whatever it holds
+                // is added to what lies behind.
                 EncodeAlpha(block, to);
                 EncodeColors(block, false, to + 8);
             }
