@@ -14,9 +14,6 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// Whether GL keeps pictures in blocks as they are. Where it cannot, they are unpacked to RGBA on their way to it.
-    bool TakesBlocks() const { return _takesBlocks; }
-
     /// Uploads whatever GL lacks of the texture, and binds it. False when its pixels went with an earlier engine.
     bool Bind(Texture& texture);
     void Free(const Texture& texture);
@@ -27,6 +24,7 @@ private:
     /// Of each level, those from `top` at the finest, into the bound texture.
     void UploadRows(int top, const Pixels& rows) const;
 
+    /// Whether GL keeps pictures in blocks as they are. Where it cannot, they are unpacked to RGBA on their way to it.
     bool _takesBlocks;
     std::vector<unsigned> _names;
 };
