@@ -157,8 +157,9 @@ private:
             sprite.Layout.Region = cell.Region();
         }
 
-        PageRecord record{std::move(member), page.Size(), AtlasPage::Levels, page.Density() * closestView,
-                          page.IsStackable()};
+        PageRecord record{
+            std::move(member), page.Size(), page.Format(), AtlasPage::Levels, page.Density() * closestView,
+            page.IsStackable()};
         record.Member.Size = record.Shape().TotalBytes();
         _index.Pages.push_back(record);
         _members.push_back({record.Member, [this, page] { return page.Compose(_cache); }});

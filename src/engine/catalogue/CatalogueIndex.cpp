@@ -3,6 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/catalogue/Compression.h"
 #include "engine/catalogue/Sha256.h"
+#include "engine/render/Blocks.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ namespace Vasker::Engine
 {
 namespace
 {
-constexpr int Version = 2;
+constexpr int Version = 3;
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t MaxIndexSize = 16 * Megabyte;
 constexpr std::size_t MaxMemberSize = 96 * Megabyte;
@@ -34,7 +35,7 @@ auto Stored(MemberRecord& member)
 
 auto Stored(PageRecord& page)
 {
-    return std::tie(page.Member, page.Size.x, page.Size.y, page.Levels, page.Detail, page.IsStackable);
+    return std::tie(page.Member, page.Size.x, page.Size.y, page.Format, page.Levels, page.Detail, page.IsStackable);
 }
 
 auto Stored(SpriteLayout& sprite)
@@ -74,9 +75,12 @@ bool IsSound(const MemberRecord& member, const CatalogueIndex& index)
 
 void Check(const PageRecord& page, const CatalogueIndex& index)
 {
+    const bool isKnown = page.Format == PixelFormat::Rgba || IsBlocks(page.Format);
+    Require(isKnown, "A page in a format that this game does not draw", page.Member.Name);
+    const int side = IsBlocks(page.Format) ? BlockSide : 1;
     const bool hasShape = std::min({page.Size.x, page.Size.y, page.Levels}) > 0 && page.Levels <= MaxLevels &&
                           std::max(page.Size.x, page.Size.y) <= CatalogueIndex::MaxPageSide &&
-                          page.Size % (1 << (page.Levels - 1)) == Vector2Int{};
+                          page.Size % (side << (page.Levels - 1)) == Vector2Int{};
     Require(IsSound(page.Member, index) && hasShape && page.Shape().TotalBytes() == page.Member.Size, "Bad page",
             page.Member.Name);
 }

@@ -33,11 +33,13 @@ struct MemberRecord
 struct PageRecord
 {
     /// Without the bytes.
-    Pixels Shape() const { return {.Size = Size, .Levels = Levels}; }
+    Pixels Shape() const { return {.Size = Size, .Format = Format, .Levels = Levels}; }
 
     /// A compressed frame for each level.
     MemberRecord Member;
     Vector2Int Size;
+    /// Rgba, or in blocks: then its sides, and so where it begins in a stack, are whole blocks at every level.
+    PixelFormat Format = PixelFormat::Rgba;
     int Levels = 1;
 
     /// How many of its texels fill the screen's height at the closest view.

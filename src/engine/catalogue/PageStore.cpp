@@ -16,16 +16,16 @@ namespace
 constexpr int TallestStack = 16384;
 
 /// Of a page's finest level that is loaded, in bytes, unpacked at a time. Beside a page that is as large as its texture
-/// in GL, all of it at once would double its memory while it loads.
+/// in GL, all of it at once would double its memory while it loads. Each band waits its turn among the workers' jobs,
+/// so fewer of them load a page sooner.
 constexpr std::size_t MostBandBytes = 4 << 20;
 
-/// How many rows of its finest level go in each band, but for the last. Each level's part of a band must begin and end
-/// on whole rows of that level.
+/// How many rows of its finest level go in each band, but for the last.
 int BandRows(const Pixels& page)
 {
-    const int step = 1 << (page.Levels - 1);
-    const std::size_t rowBytes = page.Size.x * page.TexelBytes();
-    return std::max(step, static_cast<int>(MostBandBytes / rowBytes) / step * step);
+    const int step = Texture::BandStep(page);
+    const std::size_t stepBytes = Pixels{.Size = {page.Size.x, step}, .Format = page.Format}.LevelBytes(0);
+    return std::max(1, static_cast<int>(MostBandBytes / stepBytes)) * step;
 }
 
 /// Of the bands that are being unpacked or wait for GL, in bytes with all their levels. A software GL fills a new
@@ -63,8 +63,8 @@ std::shared_ptr<PageStore::Loading> PageStore::Load(std::size_t page)
 
 std::vector<std::shared_ptr<PageStore::Loading>> PageStore::LoadTogether(const std::set<std::size_t>& pages)
 {
-    // The pages of a stack agree in their width, their levels and how many of those are skipped.
-    std::map<std::array<int, 3>, std::vector<PageTops>> plans;
+    // The pages of a stack agree in their width, their format, their levels and how many of those are skipped.
+    std::map<std::array<int, 4>, std::vector<PageTops>> plans;
     for (const std::size_t page : pages)
     {
         const PageRecord& record = _index.Pages[page];
@@ -72,7 +72,8 @@ std::vector<std::shared_ptr<PageStore::Loading>> PageStore::LoadTogether(const s
         if (!record.IsStackable || (existing && !existing->HasFailed()))
             continue;
 
-        std::vector<PageTops>& alike = plans[{record.Size.x, record.Levels, LevelsToSkip({{page, 0}})}];
+        std::vector<PageTops>& alike =
+            plans[{record.Size.x, static_cast<int>(record.Format), record.Levels, LevelsToSkip({{page, 0}})}];
         if (alike.empty() || HeightOf(alike.back()) + record.Size.y > TallestStack)
             alike.emplace_back();
         alike.back().emplace(page, HeightOf(alike.back()));
@@ -148,14 +149,16 @@ void PageStore::FollowScreen()
 Pixels PageStore::ShapeOf(const PageTops& tops, int skipped) const
 {
     const PageRecord& first = _index.Pages[tops.begin()->first];
-    return {.Size = Vector2Int{first.Size.x, HeightOf(tops)} / (1 << skipped), .Levels = first.Levels - skipped};
+    return {.Size = Vector2Int{first.Size.x, HeightOf(tops)} / (1 << skipped),
+            .Format = first.Format,
+            .Levels = first.Levels - skipped};
 }
 
 Task<PageStore::Stack> PageStore::MakeStack(PageTops tops)
 {
     const int skipped = LevelsToSkip(tops);
     const Pixels shape = ShapeOf(tops, skipped);
-    Stack stack{tops, std::make_shared<Texture>(shape.Size, shape.Levels, skipped)};
+    Stack stack{tops, std::make_shared<Texture>(shape.Size, shape.Levels, skipped, shape.Format)};
     std::vector<Task<>> pages;
     for (const auto& [page, top] : tops)
         pages.push_back(FillPage(page, top, skipped, stack.Picture));
@@ -224,7 +227,7 @@ Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const Page
         .Bundle = _bundles.Open(page.Member.Bundle),
         .Member = page.Member.Name,
         .Skipped = skipped,
-        .Shape = {.Size = page.Size / (1 << skipped), .Levels = page.Levels - skipped},
+        .Shape = {.Size = page.Size / (1 << skipped), .Format = page.Format, .Levels = page.Levels - skipped},
     });
     co_await unpacking->Bundle->Wait();
     unpacking->File = *unpacking->Bundle->Value();
@@ -235,7 +238,9 @@ Task<Pixels> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int row
 {
     // One job at a time reads the frames, as each waits for the last.
     co_return co_await _workers.Run([unpacking, rows] {
-        Pixels pixels{.Size = {unpacking->Shape.Size.x, rows}, .Levels = unpacking->Shape.Levels};
+        Pixels pixels{.Size = {unpacking->Shape.Size.x, rows},
+                      .Format = unpacking->Shape.Format,
+                      .Levels = unpacking->Shape.Levels};
         if (!unpacking->Frames)
         {
             std::vector<std::size_t> sizes;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Blocks.h"
 #include "engine/render/gl/GlTextures.h"
 
 #include <glm/common.hpp>
@@ -23,6 +24,22 @@ void CheckShape(const Pixels& pixels)
     const auto mostLevels = static_cast<int>(std::bit_width(longestSide));
     if (pixels.Size.x < 1 || pixels.Size.y < 1 || pixels.Levels < 1 || pixels.Levels > mostLevels)
         throw std::invalid_argument{"A texture's size or number of levels is impossible"};
+    // GL takes blocks only for a picture of whole ones, though its smaller levels may end within one.
+    if (IsBlocks(pixels.Format) && pixels.Size % BlockSide != Vector2Int{})
+        throw std::invalid_argument{"A texture in blocks must be whole blocks"};
+}
+
+/// The alpha of a texel of the rows, which begin on a row of blocks if they are in blocks.
+std::uint8_t AlphaAt(const Pixels& rows, int x, int y)
+{
+    if (!IsBlocks(rows.Format))
+    {
+        // Alpha is a texel's last byte.
+        return rows.Bytes[(static_cast<std::size_t>(y) * rows.Size.x + x + 1) * rows.TexelBytes() - 1];
+    }
+    const std::size_t across = (rows.Size.x + BlockSide - 1) / BlockSide;
+    const std::size_t block = y / BlockSide * across + x / BlockSide;
+    return TexelOfBlock(rows.Format, &rows.Bytes[block * BlockBytes(rows.Format)], x % BlockSide, y % BlockSide).A;
 }
 }
 
@@ -35,14 +52,16 @@ Texture::Texture(Pixels pixels, int skippedLevels)
     MeasureCoverage(0, _pixels);
 }
 
-Texture::Texture(Vector2Int size, int levels, int skippedLevels)
+Texture::Texture(Vector2Int size, int levels, int skippedLevels, PixelFormat format)
 {
-    Reshape(size, levels, skippedLevels);
+    TakeShape({.Size = size, .Format = format, .Levels = levels}, skippedLevels);
 }
 
 Texture::Texture(Vector2Int size, PixelFormat format) : _pixels{size, format}, _isChangeable{true}
 {
     CheckShape(_pixels);
+    if (IsBlocks(format))
+        throw std::invalid_argument{"A texture in blocks cannot be changed"};
     _pixels.Bytes.resize(_pixels.TotalBytes());
 }
 
@@ -53,7 +72,7 @@ Texture::~Texture()
 
 void Texture::Reshape(Vector2Int size, int levels, int skippedLevels)
 {
-    TakeShape({.Size = size, .Levels = levels}, skippedLevels);
+    TakeShape({.Size = size, .Format = _pixels.Format, .Levels = levels}, skippedLevels);
 }
 
 void Texture::TakeShape(const Pixels& shape, int skippedLevels)
@@ -72,12 +91,16 @@ void Texture::Fill(Band band)
     const bool fits = rows.Size.x == _pixels.Size.x && rows.Format == _pixels.Format && rows.Levels == _pixels.Levels &&
                       band.Top >= 0 && band.Top + rows.Size.y <= _pixels.Size.y &&
                       rows.Bytes.size() == rows.TotalBytes();
-    // Each level of the band must begin and end on whole rows of that level.
-    const int step = 1 << (_pixels.Levels - 1);
+    const int step = BandStep(_pixels);
     if (!fits || _isChangeable || band.Top % step != 0 || rows.Size.y % step != 0)
         throw std::invalid_argument{"The band does not fit the texture"};
     MeasureCoverage(band.Top, rows);
     _bands.push_back(std::move(band));
+}
+
+int Texture::BandStep(const Pixels& shape)
+{
+    return (IsBlocks(shape.Format) ? BlockSide : 1) << (shape.Levels - 1);
 }
 
 void Texture::Update(const TexelBox& box, std::span<const std::uint8_t> bytes)
@@ -130,7 +153,6 @@ Vector2Int Texture::CoverageSize() const
 void Texture::MeasureCoverage(int top, const Pixels& rows)
 {
     const Vector2Int size = CoverageSize();
-    const std::size_t texelBytes = _pixels.TexelBytes();
     _coverage.resize(static_cast<std::size_t>(size.x) * size.y);
     for (int y = 0; y < size.y; ++y)
     {
@@ -139,9 +161,8 @@ void Texture::MeasureCoverage(int top, const Pixels& rows)
             continue;
         for (int x = 0; x < size.x; ++x)
         {
-            const std::size_t column = (2 * x + 1) * _pixels.Size.x / (2 * size.x);
-            // Alpha is a texel's last byte.
-            _coverage[y * size.x + x] = rows.Bytes[(row * _pixels.Size.x + column + 1) * texelBytes - 1] >= 128;
+            const int column = (2 * x + 1) * _pixels.Size.x / (2 * size.x);
+            _coverage[y * size.x + x] = AlphaAt(rows, column, row) >= 128;
         }
     }
 }

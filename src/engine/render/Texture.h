@@ -44,11 +44,12 @@ public:
     /// bytes do not match the size. The finest `skippedLevels` of its picture may be left out of `pixels`.
     explicit Texture(Pixels pixels, int skippedLevels = 0);
 
-    /// The same of RGBA texels that come later, a band at a time, so that each can go as soon as GL has it. `size` is
-    /// that of the finest level that is loaded. Until a band has come, what it covers is undefined.
-    Texture(Vector2Int size, int levels, int skippedLevels);
+    /// The same of texels that come later, a band at a time, so that each can go as soon as GL has it. `size` is that
+    /// of the finest level that is loaded. Until a band has come, what it covers is undefined.
+    Texture(Vector2Int size, int levels, int skippedLevels, PixelFormat format = PixelFormat::Rgba);
 
-    /// One that starts as zeros and is filled by Update. It has no mip levels.
+    /// One that starts as zeros and is filled by Update. It has no mip levels. Throws std::invalid_argument for a
+    /// format in blocks, since those cannot be changed a texel at a time.
     Texture(Vector2Int size, PixelFormat format);
 
     Texture(const Texture&) = delete;
@@ -63,11 +64,14 @@ public:
     /// With all its levels, wherever they are.
     std::size_t ByteSize() const { return _pixels.TotalBytes(); }
 
-    /// Takes the same picture with another number of levels skipped, whose bands follow.
+    /// Takes the same picture, in the same format, with another number of levels skipped, whose bands follow.
     void Reshape(Vector2Int size, int levels, int skippedLevels);
 
     /// Takes a band of a texture made by shape. Throws std::invalid_argument for one that does not fit it.
     void Fill(Band band);
+
+    /// The rows by which bands begin and end: whole rows of every level, and in blocks whole rows of blocks.
+    static int BandStep(const Pixels& shape);
 
     /// Replaces `box` by `bytes`, top row first and without padding. Throws std::invalid_argument for a texture that
     /// never changes, a box that does not fit, or the wrong number of bytes.

@@ -91,6 +91,8 @@ TEST_F(DamagedContentTest, AWellFormedCatalogueCannotLeadOutOfItsFoldersOrItsTab
         [](auto& index) { index.Pages[0].Size = {1 << 30, 1 << 30}; },
         [](auto& index) { index.Pages[0].Levels = 1 << 30; },
         [](auto& index) { index.Pages[0].Member.Bundle = 9; },
+        [](auto& index) { index.Pages[0].Format = static_cast<PixelFormat>(9); },
+        [](auto& index) { index.Pages[0].Format = PixelFormat::Distance; },
         [](auto& index) { index.Assets.back().Member.Size = 1ull << 40; },
         [](auto& index) { index.Assets.back().Dependencies = {index.Assets.size() - 1}; },
         [](auto& index) { index.Assets.back().Kind = static_cast<AssetKind>(77); },

@@ -55,7 +55,7 @@ TEST_F(PageTest, PagesThatAreLoadedTogetherAreDrawnInOneCallAndGoWithTheLastOfTh
     EXPECT_GT(Assets().ResidentBytes(), 0);
     green.Release();
     EXPECT_EQ(Assets().ResidentBytes(), 0);
-    EXPECT_EQ(LoadNow<Sprite>("green").Result()->Atlas()->Size(), (Vector2Int{2048, 216}));
+    EXPECT_EQ(LoadNow<Sprite>("green").Result()->Atlas()->Size(), (Vector2Int{2048, 224}));
 }
 
 TEST_F(PageTest, LevelsThatWouldNotBeDrawnAreLeftOutUntilTheScreenGrows)
@@ -80,8 +80,8 @@ namespace Vasker::Engine
 {
 namespace
 {
-/// A picture whose atlas page is unpacked in several bands: stripes of four colours, 200 rows each, from the top.
-/// It is 16 units square.
+/// A picture whose atlas page is unpacked in bands: stripes of four colours, 300 rows each, from the top, with a small
+/// hole that keeps its alpha. It is 24 units square.
 class TallPageTest : public ContentTest
 {
 protected:
@@ -89,20 +89,20 @@ protected:
 
     TallPageTest()
     {
-        std::string stripes;
-        for (int stripe = 0; stripe < 8; ++stripe)
+        std::string stripes = R"(<path fill="#f00" fill-rule="evenodd" d="M0 0h2400v300H0z M2300 100h50v50h-50z"/>)";
+        for (int stripe = 1; stripe < 8; ++stripe)
         {
             stripes +=
-                fmt::format(R"(<path fill="{}" d="M0 {}h1600v200H0z"/>)", Colors[stripe % Colors.size()], 200 * stripe);
+                fmt::format(R"(<path fill="{}" d="M0 {}h2400v300H0z"/>)", Colors[stripe % Colors.size()], 300 * stripe);
         }
         Write("manifest.xml", R"(<Manifest><Folder path="*" bundle="tall" stacked="true" pivot="center"/></Manifest>)");
-        Write("a/tall.svg", R"(<svg viewBox="0 0 1600 1600">)" + stripes + "</svg>");
-        // All of it, from a level where each screen pixel spans four texels; and rows 312 to 712 at full detail.
+        Write("a/tall.svg", R"(<svg viewBox="0 0 2400 2400" data-density="1">)" + stripes + "</svg>");
+        // All of it, from a level where each screen pixel spans several texels; and rows 1496 to 1896 at full detail.
         Write("a/Whole.xml",
-              R"(<Node><Camera orthographicSize="8"/><Node><SpriteRenderer sprite="tall"/></Node></Node>)");
+              R"(<Node><Camera orthographicSize="12"/><Node><SpriteRenderer sprite="tall"/></Node></Node>)");
         Write(
             "a/Close.xml",
-            R"(<Node><Camera orthographicSize="2"/><Node position="0 -2.88"><SpriteRenderer sprite="tall"/></Node></Node>)");
+            R"(<Node><Camera orthographicSize="2"/><Node position="0 4.96"><SpriteRenderer sprite="tall"/></Node></Node>)");
         Device.Display().Resize({400, 400});
         PackAndRestart();
     }
@@ -121,7 +121,8 @@ protected:
 TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
 {
     const Vector2Int page = LoadNow<Sprite>("tall").Result()->Atlas()->Size();
-    ASSERT_GT(page.x * page.y * 4, 8 << 20) << "more than two bands";
+    ASSERT_EQ(LoadNow<Sprite>("tall").Result()->Atlas()->Format(), PixelFormat::Blocks);
+    ASSERT_GT(page.x * page.y, 4 << 20) << "more than one band";
 
     // Pictures count their rows from the bottom.
     const Picture whole = Show("Whole");
@@ -129,9 +130,9 @@ TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
         EXPECT_THAT(whole.At({200, 399 - (25 + 50 * stripe)}), IsColor(Colors[stripe % 4])) << "stripe " << stripe;
 
     const Picture close = Show("Close");
-    // The second band begins near row 644.
-    for (const int row : {350, 500, 630, 660, 700})
-        EXPECT_THAT(close.At({200, 399 - (200 + row - 512)}), IsColor(Colors[row / 200 % 4])) << "row " << row;
+    // The second band begins near row 1692, on a row of blocks of each level.
+    for (const int row : {1520, 1680, 1700, 1790, 1810, 1880})
+        EXPECT_THAT(close.At({200, 399 - (200 + row - 1696)}), IsColor(Colors[row / 300 % 4])) << "row " << row;
 }
 }
 }

@@ -122,7 +122,7 @@ TEST_F(ArtTest, SmallSpritesSharePagesAndALargeOneHasItsOwn)
     using testing::_;
     using testing::Pair;
     EXPECT_THAT(spritesByPage, testing::UnorderedElementsAre(Pair(_, 4), Pair(_, 1), Pair(_, 1)));
-    EXPECT_EQ(sprites.Result().front()->Atlas()->Size(), (Vector2Int{3008, 112}));
+    EXPECT_EQ(sprites.Result().front()->Atlas()->Size(), (Vector2Int{3008, 128})) << "whole blocks at every level";
 }
 
 TEST_F(ArtTest, APageGathersWhatTheSameTemplatesShowWhateverTheOrderOfTheFiles)

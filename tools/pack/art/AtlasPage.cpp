@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/Compression.h"
 #include "pack/BuildCache.h"
+#include "pack/art/BlockEncoder.h"
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -145,6 +146,13 @@ float AtlasPage::Density() const
         ->first;
 }
 
+Engine::PixelFormat AtlasPage::Format() const
+{
+    // What lies between the cells is never drawn, so it need not be opaque.
+    const bool isOpaque = std::ranges::all_of(_cells, [](const Cell& cell) { return cell.Picture->IsOpaque(); });
+    return isOpaque ? Engine::PixelFormat::OpaqueBlocks : Engine::PixelFormat::Blocks;
+}
+
 std::string AtlasPage::Compose(BuildCache& cache) const
 {
     std::string inputs = fmt::format("{};", _size.x);
@@ -154,16 +162,16 @@ std::string AtlasPage::Compose(BuildCache& cache) const
         inputs += fmt::format("{} {} {} {} {};", cell.Picture->Hash(), origin.x, origin.y, size.x, size.y);
     }
 
-    return cache.Get(Product::Page, inputs, [this] {
+    return cache.Get(Product::Page, inputs, [this, format = Format()] {
         Bitmap level{_size};
         for (const Cell& cell : _cells)
             level.Fill(cell.Area, cell.Picture->Unpack(), cell.Region().Origin);
 
-        std::string frames = Engine::Compress(level.Bytes());
+        std::string frames = Engine::Compress(EncodeBlocks(level, format));
         for (int count = 1; count < Levels; ++count)
         {
             level = level.Halved();
-            frames += Engine::Compress(level.Bytes());
+            frames += Engine::Compress(EncodeBlocks(level, format));
         }
         return frames;
     });

@@ -1,7 +1,12 @@
 #include "engine/render/gl/GlTextures.h"
 
-#include <GLES3/gl3.h>
+#include "engine/render/Blocks.h"
 
+#include <GLES3/gl3.h>
+// After GL's own types.
+#include <GLES2/gl2ext.h>
+
+#include <string_view>
 #include <utility>
 
 namespace Vasker::Engine
@@ -11,6 +16,37 @@ namespace
 GLenum LayoutOf(const Pixels& pixels)
 {
     return pixels.Format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+/// How GL stores a texture of that format. Opaque blocks go as the kind whose texels may be clear where a block's ends
+/// come in the other order, since that is how Unblock reads them too.
+GLenum StorageOf(PixelFormat format, bool takesBlocks)
+{
+    switch (format)
+    {
+    case PixelFormat::Distance:
+        return GL_R8;
+    case PixelFormat::OpaqueBlocks:
+        return takesBlocks ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT : GL_RGBA8;
+    case PixelFormat::Blocks:
+        return takesBlocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8;
+    case PixelFormat::Rgba:
+        break;
+    }
+    return GL_RGBA8;
+}
+
+bool HasExtension(std::string_view name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index)
+    {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+        if (extension && extension == name)
+            return true;
+    }
+    return false;
 }
 
 void SetSampling(const Pixels& pixels)
@@ -24,6 +60,8 @@ void SetSampling(const Pixels& pixels)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 }
+
+GlTextures::GlTextures() : _takesBlocks{HasExtension("GL_EXT_texture_compression_s3tc")} {}
 
 GlTextures::~GlTextures()
 {
@@ -67,8 +105,7 @@ void GlTextures::Upload(Texture& texture)
 
     Pixels& pixels = texture._pixels;
     glBindTexture(GL_TEXTURE_2D, texture._glName);
-    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, pixels.Format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, pixels.Size.x,
-                   pixels.Size.y);
+    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, StorageOf(pixels.Format, _takesBlocks), pixels.Size.x, pixels.Size.y);
     SetSampling(pixels);
 
     if (!pixels.Bytes.empty())
@@ -85,15 +122,31 @@ void GlTextures::UploadBands(Texture& texture)
     texture._bands.clear();
 }
 
-void GlTextures::UploadRows(int top, const Pixels& rows)
+void GlTextures::UploadRows(int top, const Pixels& rows) const
 {
+    if (IsBlocks(rows.Format) && !_takesBlocks)
+    {
+        UploadRows(top, Unblock(rows));
+        return;
+    }
+
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* bytes = rows.Bytes.data();
     for (int level = 0; level < rows.Levels; ++level)
     {
         const Vector2Int size = rows.LevelSize(level);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y, LayoutOf(rows), GL_UNSIGNED_BYTE, bytes);
-        bytes += rows.LevelBytes(level);
+        const std::size_t levelBytes = rows.LevelBytes(level);
+        if (IsBlocks(rows.Format))
+        {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y,
+                                      StorageOf(rows.Format, true), static_cast<GLsizei>(levelBytes), bytes);
+        }
+        else
+        {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y, LayoutOf(rows), GL_UNSIGNED_BYTE,
+                            bytes);
+        }
+        bytes += levelBytes;
     }
 }
 }

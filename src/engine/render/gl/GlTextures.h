@@ -8,6 +8,10 @@ namespace Vasker::Engine
 class GlTextures : public std::enable_shared_from_this<GlTextures>
 {
 public:
+    /// The context must be current.
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
     /// Uploads whatever GL lacks of the texture, and binds it. False when its pixels went with an earlier engine.
@@ -18,8 +22,10 @@ private:
     void Upload(Texture& texture);
     void UploadBands(Texture& texture);
     /// Of each level, those from `top` at the finest, into the bound texture.
-    static void UploadRows(int top, const Pixels& rows);
+    void UploadRows(int top, const Pixels& rows) const;
 
+    /// Whether GL keeps pictures in blocks as they are. Where it cannot, they are unpacked to RGBA on their way to it.
+    bool _takesBlocks;
     std::vector<unsigned> _names;
 };
 }
