@@ -44,6 +44,33 @@ TEST_F(RendererTest, PlacesASpriteByItsRegionPivotTrimAndFlip)
     EXPECT_THAT(Capture().At({215, 435}), IsColor("blue"));
 }
 
+TEST_F(RendererTest, PlainTintedAndUntintedQuadsGiveExactlyTheirColours)
+{
+    AddSolidSprite("green", "#00ff00");
+    Build(R"(<Node><Canvas/>
+        <Node size="600 600"><Image sprite="green"/></Node>
+        <Node position="-200 0" size="100 100"><Image color="#3366cc"/></Node>
+        <Node position="200 0" size="100 100"><Image color="#ff000080"/></Node>
+        <Node position="0 200" size="100 100"><Image sprite="square" color="#3366cc"/></Node>
+        <Node position="0 -200" size="100 100"><Image sprite="square"/></Node>
+      </Node>)");
+
+    // A canvas unit is half a pixel.
+    const Picture picture = Capture();
+    const struct
+    {
+        Vector2 Offset;
+        std::string_view Color;
+        int Tolerance;
+    } cases[] = {{{-100, 0}, "#3366cc", 0},
+                 {{100, 0}, "#807f00", 1},
+                 {{0, 100}, "#3366cc", 0},
+                 {{0, -100}, "white", 0},
+                 {{0, 0}, "#00ff00", 0}};
+    for (const auto& [offset, color, tolerance] : cases)
+        EXPECT_THAT(picture.At(Middle + offset), IsColor(color, tolerance)) << offset.x << " " << offset.y;
+}
+
 TEST_F(RendererTest, UsesTheSuppliedMipLevelsAndBlendsAnOpaqueSpriteThatFades)
 {
     Pixels pixels{{1024, 1024}, PixelFormat::Rgba, 2};

@@ -247,7 +247,8 @@ bool GlPipeline::DrawBatch(const Batch& batch, const Viewport& viewport)
     if (paint.Source && !_textures->Bind(*paint.Source))
         return false;
 
-    _programs.try_emplace(paint.Shader, paint.Shader).first->second.Use(paint, viewport.Size);
+    const Program drawing = GlProgram::Drawing(paint.Shader);
+    _programs.try_emplace(drawing, drawing).first->second.Use(paint, viewport.Size);
     SetSwitch(GL_BLEND, paint.IsBlended);
     SetClip(paint.Clip, viewport);
     SetStencil(paint);

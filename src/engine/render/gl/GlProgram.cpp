@@ -95,11 +95,12 @@ const char* FragmentBody(Program program)
     switch (program)
     {
     case Program::Flat:
-        return "void main() { color = tint; }";
+        // It reads uv as well only to take the same inputs as the others, and no quad's uv is that large.
+        return "void main() { color = uv.x + uv.y > 1e30 ? vec4(0.0) : tint; }";
+    case Program::Textured:
+        throw std::logic_error{"It is drawn by the tinted program"};
     case Program::Tinted:
         return "void main() { color = texture(source, uv) * tint; }";
-    case Program::Textured:
-        return "void main() { color = texture(source, uv); }";
     case Program::Text:
         return TextShader;
     case Program::Shine:
@@ -139,6 +140,11 @@ GLuint Link(Program program)
     glDeleteProgram(name);
     throw std::runtime_error{std::string{"A shader was refused: "} + complaint.data()};
 }
+}
+
+Program GlProgram::Drawing(Program program)
+{
+    return program == Program::Textured ? Program::Tinted : program;
 }
 
 GlProgram::GlProgram(Program program)

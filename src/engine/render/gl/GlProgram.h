@@ -8,7 +8,12 @@ namespace Vasker::Engine
 class GlProgram
 {
 public:
-    /// Throws with the driver's complaint.
+    /// The program that draws batches of `program`: an untinted batch is drawn as a tinted one, with a white tint, to
+    /// the same bytes. The software GL makes the code that sets up triangles once for each set of inputs that fragment
+    /// shaders read, at its first draw, and that takes some milliseconds; so the common programs read the same ones.
+    static Program Drawing(Program program);
+
+    /// One of those that Drawing gives. Throws with the driver's complaint.
     explicit GlProgram(Program program);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
