@@ -5,6 +5,7 @@
 #include "engine/catalogue/Compression.h"
 #include "engine/catalogue/Workers.h"
 #include "engine/device/Display.h"
+#include "engine/render/Blocks.h"
 
 #include <numbers>
 
@@ -15,16 +16,17 @@ namespace
 /// The longest side of a texture on desktops and on recent phones.
 constexpr int TallestStack = 16384;
 
-/// Of a page's finest level that is loaded, in bytes, unpacked at a time. Beside a page that is as large as its texture
-/// in GL, all of it at once would double its memory while it loads. Each band waits its turn among the workers' jobs,
-/// so fewer of them load a page sooner.
+/// Of a page's finest level that is loaded, in bytes as GL takes them, unpacked at a time. Beside a page that is as
+/// large as its texture in GL, all of it at once would double its memory while it loads. Each band waits its turn among
+/// the workers' jobs, so fewer of them load a page sooner.
 constexpr std::size_t MostBandBytes = 4 << 20;
 
-/// How many rows of its finest level go in each band, but for the last.
-int BandRows(const Pixels& page)
+/// How many rows of its finest level go in each band, but for the last: whole rows of what is stored, in bytes of the
+/// format that GL takes.
+int BandRows(const Pixels& stored, PixelFormat format)
 {
-    const int step = Texture::BandStep(page);
-    const std::size_t stepBytes = Pixels{.Size = {page.Size.x, step}, .Format = page.Format}.LevelBytes(0);
+    const int step = Texture::BandStep(stored);
+    const std::size_t stepBytes = Pixels{.Size = {stored.Size.x, step}, .Format = format}.LevelBytes(0);
     return std::max(1, static_cast<int>(MostBandBytes / stepBytes)) * step;
 }
 
@@ -42,8 +44,10 @@ struct PageStore::Unpacking
     std::shared_ptr<BundleFile> File;
     std::string Member;
     int Skipped = 0;
-    /// Of the levels that it loads.
+    /// Of the levels that it loads, as they are stored.
     Pixels Shape;
+    /// Where GL cannot keep the blocks in which they are stored, they are unpacked to Rgba as they are read.
+    PixelFormat Format = PixelFormat::Rgba;
     /// Opened by the first job.
     std::optional<BundleFile::Frames> Frames;
 };
@@ -150,7 +154,7 @@ Pixels PageStore::ShapeOf(const PageTops& tops, int skipped) const
 {
     const PageRecord& first = _index.Pages[tops.begin()->first];
     return {.Size = Vector2Int{first.Size.x, HeightOf(tops)} / (1 << skipped),
-            .Format = first.Format,
+            .Format = IsBlocks(first.Format) && !_display.TakesBlocks() ? PixelFormat::Rgba : first.Format,
             .Levels = first.Levels - skipped};
 }
 
@@ -172,9 +176,10 @@ Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_p
 {
     // Each band goes to GL at once, and its main memory with it, while the next unpacks and so may other pages. The
     // workers may deliver every page of a scene within one frame, so waiting for the frame's end would hold them all.
-    const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(_index.Pages[page], skipped);
+    const std::shared_ptr<Unpacking> unpacking =
+        co_await StartUnpacking(_index.Pages[page], skipped, texture->Format());
     const int height = unpacking->Shape.Size.y;
-    const int rows = BandRows(unpacking->Shape);
+    const int rows = BandRows(unpacking->Shape, unpacking->Format);
     std::optional<Task<Band>> next{UnpackBand(unpacking, std::min(rows, height), height)};
     for (int from = 0; from < height; from += rows)
     {
@@ -188,9 +193,9 @@ Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_p
 
 Task<PageStore::Band> PageStore::UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft)
 {
-    Pixels band = unpacking->Shape;
-    band.Size.y = rows;
-    Pixels rest = unpacking->Shape;
+    const Pixels band{
+        .Size = {unpacking->Shape.Size.x, rows}, .Format = unpacking->Format, .Levels = unpacking->Shape.Levels};
+    Pixels rest = band;
     rest.Size.y = rowsLeft;
     Subscription room = co_await _bandRoom.Take(band.TotalBytes(), rest.TotalBytes());
     co_return Band{co_await UnpackRows(std::move(unpacking), rows), std::move(room)};
@@ -203,7 +208,7 @@ Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
         // All of them at once, so that the texture that is drawn never lacks a page.
         std::vector<Task<Pixels>> unpacking;
         for (const auto& [page, top] : tops)
-            unpacking.push_back(UnpackPage(_index.Pages[page], skipped));
+            unpacking.push_back(UnpackPage(_index.Pages[page], skipped, texture->Format()));
         std::vector<Pixels> pages = co_await WhenAll(std::move(unpacking));
 
         const Pixels shape = ShapeOf(tops, skipped);
@@ -215,19 +220,21 @@ Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
     }
 }
 
-Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped)
+Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped, PixelFormat format)
 {
-    const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(page, skipped);
+    const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(page, skipped, format);
     co_return co_await UnpackRows(unpacking, unpacking->Shape.Size.y);
 }
 
-Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const PageRecord& page, int skipped)
+Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const PageRecord& page, int skipped,
+                                                                      PixelFormat format)
 {
     auto unpacking = std::make_shared<Unpacking>(Unpacking{
         .Bundle = _bundles.Open(page.Member.Bundle),
         .Member = page.Member.Name,
         .Skipped = skipped,
         .Shape = {.Size = page.Size / (1 << skipped), .Format = page.Format, .Levels = page.Levels - skipped},
+        .Format = format,
     });
     co_await unpacking->Bundle->Wait();
     unpacking->File = *unpacking->Bundle->Value();
@@ -255,6 +262,8 @@ Task<Pixels> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int row
         for (int level = 0; level < pixels.Levels; rest = rest.subspan(pixels.LevelBytes(level++)))
             levels.push_back(rest.first(pixels.LevelBytes(level)));
         unpacking->Frames->ReadInto(levels);
+        if (unpacking->Format != pixels.Format)
+            return Unblock(pixels);
         return pixels;
     });
 }

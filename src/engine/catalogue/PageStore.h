@@ -53,17 +53,18 @@ private:
     std::set<Stack*> LoadedStacks() const;
     void FollowScreen();
 
-    /// The stack's levels that are loaded, without bytes.
+    /// The stack's levels that are loaded, without bytes, in the format that GL takes.
     Pixels ShapeOf(const PageTops& tops, int skipped) const;
 
     Task<Stack> MakeStack(PageTops tops);
     Task<> FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture);
     Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
-    Task<Pixels> UnpackPage(const PageRecord& page, int skipped);
+    /// In `format`, that of its texture.
+    Task<Pixels> UnpackPage(const PageRecord& page, int skipped, PixelFormat format);
 
     /// A page that is being unpacked a band of rows at a time, by one job after another.
     struct Unpacking;
-    Task<std::shared_ptr<Unpacking>> StartUnpacking(const PageRecord& page, int skipped);
+    Task<std::shared_ptr<Unpacking>> StartUnpacking(const PageRecord& page, int skipped, PixelFormat format);
     /// The next `rows` of its finest level that is loaded, with those of its other levels.
     Task<Pixels> UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows);
 

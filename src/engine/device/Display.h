@@ -19,6 +19,10 @@ public:
     /// Whether anybody would see this frame. If not, nothing is drawn.
     virtual bool IsVisible() const = 0;
 
+    /// Whether its GL keeps pictures in blocks of 4×4 texels as they are. Where it does not, they must reach it
+    /// unpacked.
+    virtual bool TakesBlocks() const = 0;
+
     /// Makes the context current with the screen as its target, and gives the picture's lower left corner in that
     /// target. Throws when there is no GL.
     virtual Vector2Int BeginDrawing() = 0;

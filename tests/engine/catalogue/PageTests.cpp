@@ -134,5 +134,44 @@ TEST_F(TallPageTest, APageUnpackedInBandsDrawsEachRowWhereItBelongsAtEveryLevel)
     for (const int row : {1520, 1680, 1700, 1790, 1810, 1880})
         EXPECT_THAT(close.At({200, 399 - (200 + row - 1696)}), IsColor(Colors[row / 300 % 4])) << "row " << row;
 }
+
+TEST_F(TallPageTest, WhereGlCannotKeepBlocksPagesComeUnpackedAndLookTheSame)
+{
+    const std::shared_ptr<Texture> inBlocks = LoadNow<Sprite>("tall").Result()->Atlas();
+    const Picture whole = Show("Whole");
+    const Picture close = Show("Close");
+
+    Device.Display().RefuseBlocks();
+    Restart();
+    const auto tall = LoadNow<Sprite>("tall");
+    const std::shared_ptr<Texture> unpacked = tall.Result()->Atlas();
+    ASSERT_EQ(unpacked->Format(), PixelFormat::Rgba);
+    ASSERT_EQ(unpacked->Size(), inBlocks->Size());
+    const Pixels loaded{.Size = unpacked->Size() / (1 << unpacked->SkippedLevels()),
+                        .Levels = 4 - unpacked->SkippedLevels()};
+    EXPECT_EQ(Assets().ResidentBytes(), loaded.TotalBytes());
+
+    int covered = 0;
+    for (int y = 0; y < 256; ++y)
+    {
+        for (int x = 0; x < 256; ++x)
+        {
+            const Vector2 uv = (Vector2{x, y} + 0.5f) / 256.0f;
+            ASSERT_EQ(unpacked->Covers(uv), inBlocks->Covers(uv)) << x << " " << y;
+            covered += unpacked->Covers(uv);
+        }
+    }
+    EXPECT_LT(covered, 256 * 256) << "the hole is clear";
+
+    for (const auto& [name, picture] : {std::pair{"Whole", &whole}, {"Close", &close}})
+    {
+        // GL may round the steps between a block's ends the other way.
+        const Pixels drawn = Show(name).Raw();
+        int most = 0;
+        for (std::size_t byte = 0; byte < drawn.Bytes.size(); ++byte)
+            most = std::max(most, std::abs(drawn.Bytes[byte] - picture->Raw().Bytes[byte]));
+        EXPECT_LE(most, 4) << name;
+    }
+}
 }
 }

@@ -53,6 +53,7 @@ private:
     Vector2Int Size() const override { return _device.Display().Size(); }
     Rect SafeArea() const override { return _device.Display().SafeArea(); }
     bool IsVisible() const override { return _device.Display().IsVisible(); }
+    bool TakesBlocks() const override { return _device.Display().TakesBlocks(); }
     Vector2Int BeginDrawing() override { return _device.Display().BeginDrawing(); }
 
     void Present() override

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 namespace Vasker::Engine
@@ -89,6 +90,39 @@ TEST(BlocksTest, UnblocksEveryLevelAndCutsPartBlocks)
     blocks.Bytes.pop_back();
     EXPECT_THROW(Unblock(blocks), std::invalid_argument);
     EXPECT_THROW(Unblock(Pixels{.Size = {1, 1}, .Bytes = {1, 2, 3, 4}}), std::invalid_argument);
+}
+
+TEST(BlocksTest, UnblocksEachTexelAsItIsReadAlone)
+{
+    // Random bytes give blocks of every kind: ends in either order, and every pick. The sizes end within blocks.
+    for (const PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
+    {
+        SCOPED_TRACE(static_cast<int>(format));
+        Pixels blocks{.Size = {23, 14}, .Format = format, .Levels = 4};
+        std::mt19937 random{7};
+        for (std::size_t byte = 0; byte < blocks.TotalBytes(); ++byte)
+            blocks.Bytes.push_back(static_cast<std::uint8_t>(random()));
+
+        const Pixels rgba = Unblock(blocks);
+        const std::uint8_t* block = blocks.Bytes.data();
+        const std::uint8_t* texel = rgba.Bytes.data();
+        for (int level = 0; level < blocks.Levels; ++level)
+        {
+            const Vector2Int size = blocks.LevelSize(level);
+            const int across = (size.x + BlockSide - 1) / BlockSide;
+            for (int y = 0; y < size.y; ++y)
+            {
+                for (int x = 0; x < size.x; ++x, texel += 4)
+                {
+                    const std::uint8_t* own = block + (y / BlockSide * across + x / BlockSide) * BlockBytes(format);
+                    const Color32 alone = TexelOfBlock(format, own, x % BlockSide, y % BlockSide);
+                    ASSERT_EQ((Color32{texel[0], texel[1], texel[2], texel[3]}), alone)
+                        << "level " << level << " at " << x << " " << y;
+                }
+            }
+            block += blocks.LevelBytes(level);
+        }
+    }
 }
 }
 }

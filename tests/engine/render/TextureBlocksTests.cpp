@@ -45,6 +45,13 @@ int MostDifference(const Pixels& one, const Pixels& other)
 class TextureBlocksTest : public RenderTest
 {
 protected:
+    /// Once the screen has been drawn on, the display knows what its GL takes.
+    bool GlKeepsBlocks()
+    {
+        Capture();
+        return Device.Display().TakesBlocks();
+    }
+
     /// The picture as it is drawn, up close and far off, over a grey background.
     std::pair<Pixels, Pixels> Draw(std::shared_ptr<Texture> texture)
     {
@@ -66,6 +73,8 @@ protected:
 
 TEST_F(TextureBlocksTest, APictureInBlocksDrawsAndHitsAsItsRgbaPictureDoes)
 {
+    if (!GlKeepsBlocks())
+        GTEST_SKIP() << "GL cannot keep pictures in blocks";
     for (const PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
     {
         SCOPED_TRACE(static_cast<int>(format));
@@ -97,6 +106,8 @@ TEST_F(TextureBlocksTest, APictureInBlocksDrawsAndHitsAsItsRgbaPictureDoes)
 
 TEST_F(TextureBlocksTest, BandsOfBlocksBeginAndEndOnRowsOfBlocksAtEveryLevel)
 {
+    if (!GlKeepsBlocks())
+        GTEST_SKIP() << "GL cannot keep pictures in blocks";
     // Its second level has 32 rows, and so 8 rows of blocks; it may take 4 of them at a time.
     const auto texture = std::make_shared<Texture>(Vector2Int{64, 64}, 2, 0, PixelFormat::OpaqueBlocks);
     const auto band = [](int top, int rows, Color32 color) {
@@ -123,6 +134,18 @@ TEST_F(TextureBlocksTest, BandsOfBlocksBeginAndEndOnRowsOfBlocksAtEveryLevel)
         EXPECT_THROW(texture->Fill(std::move(wrong)), std::invalid_argument) << wrong.Top;
     EXPECT_THROW(Texture(Vector2Int{64, 64}, PixelFormat::Blocks), std::invalid_argument) << "changeable";
     EXPECT_THROW(Texture(SolidBlocks(PixelFormat::Blocks, {62, 64}, 1, {})), std::invalid_argument) << "part blocks";
+}
+
+TEST_F(TextureBlocksTest, AGlThatCannotKeepBlocksRefusesAPictureInThemClearly)
+{
+    if (GlKeepsBlocks())
+        GTEST_SKIP() << "GL keeps pictures in blocks";
+    const Pixels blocks = RandomBlocks(PixelFormat::Blocks, {64, 64}, 1);
+    AddAsset(std::make_unique<Sprite>("picture", std::make_shared<Texture>(blocks),
+                                      SpriteLayout{.Region = {{}, {64, 64}}, .Size = {64, 64}}));
+    Build(R"(<Node><SpriteRenderer sprite="picture"/></Node>)");
+    EXPECT_THAT([&] { Capture(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("GL that cannot keep blocks")));
 }
 }
 }

@@ -1,5 +1,7 @@
 #include "engine/device/sdl/SdlDisplay.h"
 
+#include "engine/device/GlBlocks.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -67,6 +69,7 @@ SdlDisplay::SdlDisplay(const std::string& title, Vector2Int size)
 {
     if (!_context)
         throw std::runtime_error{fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError())};
+    _takesBlocks = GlTakesBlocks();
 
     SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.x, SmallestWindow.y);
     // Where there is no vsync, the clock alone keeps the pace.

@@ -20,6 +20,7 @@ public:
     Vector2Int Size() const override { return _geometry.PictureSize(); }
     Rect SafeArea() const override { return {{}, Size()}; }
     bool IsVisible() const override;
+    bool TakesBlocks() const override { return _takesBlocks; }
     Vector2Int BeginDrawing() override;
     void Present() override;
 
@@ -33,5 +34,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     WindowGeometry _geometry;
+    bool _takesBlocks = false;
 };
 }

@@ -1,5 +1,7 @@
 #include "engine/device/simulated/SimulatedDisplay.h"
 
+#include "engine/device/GlBlocks.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -27,6 +29,7 @@ public:
         if (!_context)
             throw std::runtime_error{fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError())};
 
+        _takesBlocks = GlTakesBlocks();
         glGenFramebuffers(1, &_framebuffer);
         glGenRenderbuffers(1, &_color);
         glGenRenderbuffers(1, &_stencil);
@@ -38,6 +41,8 @@ public:
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    bool TakesBlocks() const { return _takesBlocks; }
 
     void Bind(Vector2Int size)
     {
@@ -63,11 +68,17 @@ private:
     GLuint _color = 0;
     GLuint _stencil = 0;
     Vector2Int _size;
+    bool _takesBlocks = false;
 };
 
 SimulatedDisplay::SimulatedDisplay(Vector2Int size) : _size{size} {}
 
 SimulatedDisplay::~SimulatedDisplay() = default;
+
+bool SimulatedDisplay::TakesBlocks() const
+{
+    return !_refusesBlocks && (!_surface || _surface->TakesBlocks());
+}
 
 Vector2Int SimulatedDisplay::BeginDrawing()
 {

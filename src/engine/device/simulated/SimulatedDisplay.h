@@ -16,6 +16,9 @@ public:
     Vector2Int Size() const override { return _size; }
     Rect SafeArea() const override { return {{0, _unsafeBottom}, {_size.x, static_cast<float>(_size.y) - _unsafeTop}}; }
     bool IsVisible() const override { return _isVisible; }
+    /// What its GL says once it has been drawn on; before that, what desktops' GLs say: yes. Never where it was told
+    /// otherwise.
+    bool TakesBlocks() const override;
     Vector2Int BeginDrawing() override;
 
     /// Waits until the picture is finished.
@@ -27,6 +30,9 @@ public:
     /// Has every frame drawn, as on a real screen.
     void SetVisible(bool isVisible) { _isVisible = isVisible; }
 
+    /// Stands for a GL that cannot keep pictures in blocks, whatever its own can do.
+    void RefuseBlocks() { _refusesBlocks = true; }
+
 private:
     class Surface;
 
@@ -34,6 +40,7 @@ private:
     float _unsafeBottom = 0;
     float _unsafeTop = 0;
     bool _isVisible = false;
+    bool _refusesBlocks = false;
     std::unique_ptr<Surface> _surface;
 };
 }

@@ -1,12 +1,13 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include "engine/device/GlBlocks.h"
 #include "engine/render/Blocks.h"
 
 #include <GLES3/gl3.h>
 // After GL's own types.
 #include <GLES2/gl2ext.h>
 
-#include <string_view>
+#include <stdexcept>
 #include <utility>
 
 namespace Vasker::Engine
@@ -20,33 +21,20 @@ GLenum LayoutOf(const Pixels& pixels)
 
 /// How GL stores a texture of that format. Opaque blocks go as the kind whose texels may be clear where a block's ends
 /// come in the other order, since that is how Unblock reads them too.
-GLenum StorageOf(PixelFormat format, bool takesBlocks)
+GLenum StorageOf(PixelFormat format)
 {
     switch (format)
     {
     case PixelFormat::Distance:
         return GL_R8;
     case PixelFormat::OpaqueBlocks:
-        return takesBlocks ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT : GL_RGBA8;
+        return GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
     case PixelFormat::Blocks:
-        return takesBlocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8;
+        return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
     case PixelFormat::Rgba:
         break;
     }
     return GL_RGBA8;
-}
-
-bool HasExtension(std::string_view name)
-{
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint index = 0; index < count; ++index)
-    {
-        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
-        if (extension && extension == name)
-            return true;
-    }
-    return false;
 }
 
 void SetSampling(const Pixels& pixels)
@@ -61,7 +49,7 @@ void SetSampling(const Pixels& pixels)
 }
 }
 
-GlTextures::GlTextures() : _takesBlocks{HasExtension("GL_EXT_texture_compression_s3tc")} {}
+GlTextures::GlTextures() : _takesBlocks{GlTakesBlocks()} {}
 
 GlTextures::~GlTextures()
 {
@@ -99,13 +87,17 @@ void GlTextures::Free(const Texture& texture)
 
 void GlTextures::Upload(Texture& texture)
 {
+    // Pages come unpacked where the display says that GL cannot keep blocks, so this one was made for another GL.
+    if (IsBlocks(texture.Format()) && !_takesBlocks)
+        throw std::logic_error{"A picture in blocks reached a GL that cannot keep blocks"};
+
     glGenTextures(1, &texture._glName);
     _names.push_back(texture._glName);
     texture._store = weak_from_this();
 
     Pixels& pixels = texture._pixels;
     glBindTexture(GL_TEXTURE_2D, texture._glName);
-    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, StorageOf(pixels.Format, _takesBlocks), pixels.Size.x, pixels.Size.y);
+    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, StorageOf(pixels.Format), pixels.Size.x, pixels.Size.y);
     SetSampling(pixels);
 
     if (!pixels.Bytes.empty())
@@ -124,12 +116,6 @@ void GlTextures::UploadBands(Texture& texture)
 
 void GlTextures::UploadRows(int top, const Pixels& rows) const
 {
-    if (IsBlocks(rows.Format) && !_takesBlocks)
-    {
-        UploadRows(top, Unblock(rows));
-        return;
-    }
-
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* bytes = rows.Bytes.data();
     for (int level = 0; level < rows.Levels; ++level)
@@ -138,8 +124,8 @@ void GlTextures::UploadRows(int top, const Pixels& rows) const
         const std::size_t levelBytes = rows.LevelBytes(level);
         if (IsBlocks(rows.Format))
         {
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y,
-                                      StorageOf(rows.Format, true), static_cast<GLsizei>(levelBytes), bytes);
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, top >> level, size.x, size.y, StorageOf(rows.Format),
+                                      static_cast<GLsizei>(levelBytes), bytes);
         }
         else
         {

@@ -24,7 +24,7 @@ private:
     /// Of each level, those from `top` at the finest, into the bound texture.
     void UploadRows(int top, const Pixels& rows) const;
 
-    /// Whether GL keeps pictures in blocks as they are. Where it cannot, they are unpacked to RGBA on their way to it.
+    /// Whether GL keeps pictures in blocks as they are. Where it cannot, none may reach it.
     bool _takesBlocks;
     std::vector<unsigned> _names;
 };
