@@ -130,15 +130,14 @@ const std::uint8_t* UnblockLevel(const std::uint8_t* from, std::uint8_t* to, Vec
 }
 }
 
-Color32 TexelOfBlock(PixelFormat format, const std::uint8_t* block, int x, int y)
+std::uint8_t AlphaOfBlock(PixelFormat format, const std::uint8_t* block, int x, int y)
 {
     const int texel = y * BlockSide + x;
-    const bool hasAlpha = format == PixelFormat::Blocks;
-    const std::uint8_t* colour = hasAlpha ? block + 8 : block;
-    Color32 picked = ColourStep(EndsOf(colour, !hasAlpha), static_cast<int>(ColourPicks(colour) >> (2 * texel) & 3));
-    if (hasAlpha)
-        picked.A = AlphaStep(block[0], block[1], static_cast<int>(AlphaPicks(block) >> (3 * texel) & 7));
-    return picked;
+    if (format == PixelFormat::Blocks)
+        return AlphaStep(block[0], block[1], static_cast<int>(AlphaPicks(block) >> (3 * texel) & 7));
+    // Without alpha of its own, a texel is clear only at the last step of a block whose smaller end comes first.
+    const bool hasClear = EndsOf(block, true).HasClear;
+    return hasClear && (ColourPicks(block) >> (2 * texel) & 3) == 3 ? 0 : 255;
 }
 
 Pixels Unblock(const Pixels& blocks)

@@ -22,6 +22,7 @@ constexpr std::size_t BlockBytes(PixelFormat format)
 /// bytes do not match its size.
 Pixels Unblock(const Pixels& blocks);
 
-/// The texel at `x`, `y` of one block, which must hold BlockBytes of `format`.
-Color32 TexelOfBlock(PixelFormat format, const std::uint8_t* block, int x, int y);
+/// The alpha of the texel at `x`, `y` of one block, which must hold BlockBytes of `format`. It leaves the colours
+/// alone, so that the coverage of a large page is quick to measure.
+std::uint8_t AlphaOfBlock(PixelFormat format, const std::uint8_t* block, int x, int y);
 }

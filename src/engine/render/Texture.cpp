@@ -39,7 +39,7 @@ std::uint8_t AlphaAt(const Pixels& rows, int x, int y)
     }
     const std::size_t across = (rows.Size.x + BlockSide - 1) / BlockSide;
     const std::size_t block = y / BlockSide * across + x / BlockSide;
-    return TexelOfBlock(rows.Format, &rows.Bytes[block * BlockBytes(rows.Format)], x % BlockSide, y % BlockSide).A;
+    return AlphaOfBlock(rows.Format, &rows.Bytes[block * BlockBytes(rows.Format)], x % BlockSide, y % BlockSide);
 }
 }
 

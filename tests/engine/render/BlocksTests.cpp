@@ -9,6 +9,14 @@ namespace Vasker::Engine
 {
 namespace
 {
+/// The texel of a one-block picture.
+Color32 TexelOf(PixelFormat format, const std::vector<std::uint8_t>& block, int texel)
+{
+    const Pixels rgba = Unblock(Pixels{.Size = {BlockSide, BlockSide}, .Format = format, .Bytes = block});
+    const std::uint8_t* read = &rgba.Bytes[4 * static_cast<std::size_t>(texel)];
+    return {read[0], read[1], read[2], read[3]};
+}
+
 // Ends of pure red and pure blue, so that each step between them is a third or a half of the way.
 constexpr std::uint8_t RedToBlue[] = {0x00, 0xF8, 0x1F, 0x00};
 constexpr std::uint8_t BlueToRed[] = {0x1F, 0x00, 0x00, 0xF8};
@@ -55,9 +63,11 @@ TEST(BlocksTest, ReadsEachTexelOfABlock)
     };
     for (const auto& [format, block, texel, expected] : cases)
     {
-        const Color32 read = TexelOfBlock(format, block.data(), texel % BlockSide, texel / BlockSide);
+        const Color32 read = TexelOf(format, block, texel);
         EXPECT_EQ(read, expected) << "format " << static_cast<int>(format) << ", texel " << texel << ": " << +read.R
                                   << " " << +read.G << " " << +read.B << " " << +read.A;
+        EXPECT_EQ(AlphaOfBlock(format, block.data(), texel % BlockSide, texel / BlockSide), expected.A)
+            << "format " << static_cast<int>(format) << ", texel " << texel;
     }
 }
 
@@ -92,7 +102,7 @@ TEST(BlocksTest, UnblocksEveryLevelAndCutsPartBlocks)
     EXPECT_THROW(Unblock(Pixels{.Size = {1, 1}, .Bytes = {1, 2, 3, 4}}), std::invalid_argument);
 }
 
-TEST(BlocksTest, UnblocksEachTexelAsItIsReadAlone)
+TEST(BlocksTest, ReadsTheAlphaOfEachTexelAloneAsUnblockingDoes)
 {
     // Random bytes give blocks of every kind: ends in either order, and every pick. The sizes end within blocks.
     for (const PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
@@ -115,8 +125,7 @@ TEST(BlocksTest, UnblocksEachTexelAsItIsReadAlone)
                 for (int x = 0; x < size.x; ++x, texel += 4)
                 {
                     const std::uint8_t* own = block + (y / BlockSide * across + x / BlockSide) * BlockBytes(format);
-                    const Color32 alone = TexelOfBlock(format, own, x % BlockSide, y % BlockSide);
-                    ASSERT_EQ((Color32{texel[0], texel[1], texel[2], texel[3]}), alone)
+                    ASSERT_EQ(AlphaOfBlock(format, own, x % BlockSide, y % BlockSide), texel[3])
                         << "level " << level << " at " << x << " " << y;
                 }
             }
