@@ -1,10 +1,12 @@
 #include "engine/base/LiveCounts.h"
 #include "engine/base/Log.h"
+#include "engine/catalogue/Catalogue.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
 #include "shell/application/Application.h"
+#include "shell/scenes/SceneLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,11 @@ TEST(ApplicationTest, ShowsItsWholeNameOnEveryScreenAndLeavesNothingBehind)
         SimulatedDevice device{size};
         device.Display().SetVisible(true);
         Application game{device, Settings::Load({}), 1};
+        // The loader covers the scene that the game starts in, so that scene's picture waits for the developer's
+        // panel, which shows it.
+        ASSERT_EQ(game.Runtime().Scenes().Active().Name(), SceneNames::Initial);
+        EXPECT_TRUE(game.Runtime().Scenes().Active().Roots().empty());
+        game.Runtime().Assets().OpenScene(SceneNames::Initial);
         game.Runtime().RunFrame();
 
         std::vector<Rect> titles;

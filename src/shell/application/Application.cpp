@@ -5,6 +5,8 @@
 #include "engine/device/Device.h"
 #include "engine/di/EngineInstaller.h"
 #include "engine/di/SceneContainers.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "shell/scenes/SceneLoader.h"
 
 namespace Vasker::Shell
@@ -40,6 +42,10 @@ Application::Application(IDevice& device, const Settings& settings, std::uint32_
     };
     Compose(_engine.Scenes(),
             {.ProjectContext = &_engine.Assets().RequiredPrefab("ProjectContext"), .Project = installProject});
-    _engine.Assets().OpenScene(SceneNames::Initial);
+    // The loader, which the bootstrap has put up by now, covers this scene until the lobby replaces it, so its title
+    // picture would be read, unpacked and handed to GL for no one. It is loaded where it is seen: the developer's
+    // panel.
+    SceneTemplate start{SceneNames::Initial, std::make_unique<Node>()};
+    _engine.Scenes().Open(start);
 }
 }

@@ -5,7 +5,8 @@
 
 namespace Vasker::Shell
 {
-/// The whole game on a device. It starts in the scene "Initial"; whoever holds it runs the engine's frames.
+/// The whole game on a device. It starts in the scene "Initial", empty under the loader; whoever holds it runs the
+/// engine's frames.
 class Application
 {
 public:
