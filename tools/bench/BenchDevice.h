@@ -29,7 +29,11 @@ public:
     ILinks& Links() override { return _links; }
     char DecimalSeparator() const override { return '.'; }
 
-    void Poll() override { OnFrameBegun(); }
+    void Poll() override
+    {
+        _speaker.BeginOpening();
+        OnFrameBegun();
+    }
     bool HasFocus() const override { return true; }
     bool IsQuitRequested() const override { return false; }
 

@@ -7,8 +7,8 @@ namespace Vasker::Engine
 {
 /// A library that the process loads only once something needs it, and keeps until it ends. Every library that the
 /// program links is loaded, and has its symbols resolved, before the first line of main, so one that a start does not
-/// need, with all that it needs in turn, is better opened here, and on the thread that first uses it. Not one that the
-/// start needs: loading holds the dynamic loader's lock, for which every new thread and every other load waits.
+/// need, with all that it needs in turn, is better opened here, and on the thread that first uses it. Opening holds
+/// the dynamic loader's lock, for which a new thread waits, so it is best begun once the threads of a start are made.
 class SharedLibrary
 {
 public:

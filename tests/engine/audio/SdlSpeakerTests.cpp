@@ -3,6 +3,7 @@
 #include "engine/device/Recording.h"
 #include "engine/device/sdl/SdlSpeaker.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,8 @@ protected:
         setenv("SDL_DISKAUDIOFILE", _pipe.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
         Speaker.emplace();
+        // The pipe opens once the mixer has opened it to write.
+        Speaker->BeginOpening();
         _output.open(_pipe, std::ios::binary);
     }
 
@@ -144,6 +147,28 @@ TEST(SdlSpeaker, WithoutADeviceItWarnsOnceAndCarriesOn)
     EXPECT_FALSE(speaker.Music().HasFinished());
     EXPECT_TRUE(speaker.Effect(0).HasFinished());
     EXPECT_EQ(logged, std::vector{LogLevel::Warning});
+}
+
+TEST(SdlSpeaker, LoadsTheMixerOnlyOnceItBeginsOpening)
+{
+    const auto isLoaded = [] {
+        void* const mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (mixer)
+            dlclose(mixer);
+        return mixer != nullptr;
+    };
+    // As ctest runs it, in a process of its own.
+    ASSERT_FALSE(isLoaded()) << "The program links the mixer, or another test in this process has loaded it";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // Loading it holds the dynamic loader's lock, so it waits until the game's start has made its threads.
+    SdlSpeaker speaker;
+    speaker.Music().SetVolume(0.5f);
+    EXPECT_FALSE(isLoaded());
+    speaker.BeginOpening();
+    speaker.Effect(0).Play("tone", Record(440, 100ms));
+    EXPECT_TRUE(isLoaded());
+    EXPECT_FALSE(speaker.Effect(0).HasFinished());
 }
 }
 }

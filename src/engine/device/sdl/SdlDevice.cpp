@@ -43,6 +43,7 @@ char SdlDevice::DecimalSeparator() const
 
 void SdlDevice::Poll()
 {
+    _speaker.BeginOpening();
     for (SDL_Event event; SDL_PollEvent(&event);)
     {
         if (event.type == SDL_QUIT)

@@ -4,9 +4,9 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Recording.h"
 #include "engine/device/Speaker.h"
+#include "engine/device/sdl/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 namespace Vasker::Engine
@@ -25,37 +25,59 @@ void QuietenAlsa()
         reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
 }
 
-bool Open()
+const MixerLibrary* Open()
 {
     constexpr int NoFormatChanges = 0;
 
     // SDL frees what it keeps for a thread only if it made that thread.
     const ScopeExit cleanUp{SDL_TLSCleanup};
 
+    const MixerLibrary* mixer = nullptr;
+    try
+    {
+        mixer = &MixerLibrary::Get();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("No mixer, so the game is silent: {}", error.what());
+        return nullptr;
+    }
+
     QuietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(Recording::SampleRate, AUDIO_S16SYS, Recording::Channels, BufferFrames,
-                                          nullptr, NoFormatChanges) != 0)
+    if (!hasDriver || mixer->OpenAudioDevice(Recording::SampleRate, AUDIO_S16SYS, Recording::Channels, BufferFrames,
+                                             nullptr, NoFormatChanges) != 0)
     {
         Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
         if (hasDriver)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(ISpeaker::EffectChannels);
-    return true;
+    mixer->Init(MIX_INIT_OGG);
+    mixer->AllocateChannels(ISpeaker::EffectChannels);
+    return mixer;
 }
 }
 
-SdlSoundOutput::SdlSoundOutput() : _isOpen{std::async(std::launch::async, Open)} {}
+void SdlSoundOutput::BeginOpening()
+{
+    if (!_mixer.valid())
+        _mixer = std::async(std::launch::async, Open);
+}
+
+bool SdlSoundOutput::IsOpen()
+{
+    BeginOpening();
+    return _mixer.get() != nullptr;
+}
 
 SdlSoundOutput::~SdlSoundOutput()
 {
-    if (!IsOpen())
+    // Never begun, it has nothing to close.
+    if (!_mixer.valid() || !IsOpen())
         return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 }

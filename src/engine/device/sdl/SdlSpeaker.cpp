@@ -2,9 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Recording.h"
+#include "engine/device/sdl/MixerLibrary.h"
 #include "engine/device/sdl/SdlSoundOutput.h"
-
-#include <SDL_mixer.h>
 
 #include <cmath>
 
@@ -16,7 +15,7 @@ namespace
 class Channel : public ISoundChannel
 {
 public:
-    explicit Channel(const SdlSoundOutput& output) : _output{output} {}
+    explicit Channel(SdlSoundOutput& output) : _output{output} {}
 
     void Play(std::string_view name, std::shared_ptr<const Recording> recording) final
     {
@@ -54,6 +53,8 @@ public:
     }
 
 protected:
+    /// Once the output is open.
+    const MixerLibrary& Mixer() const { return _output.Mixer(); }
     bool HasRecording() const { return _recording != nullptr; }
     bool IsInMixer() const { return _isInMixer; }
 
@@ -64,7 +65,7 @@ protected:
     virtual void ApplyPause(bool isPaused) = 0;
 
 private:
-    const SdlSoundOutput& _output;
+    SdlSoundOutput& _output;
     std::shared_ptr<const Recording> _recording;
     bool _isInMixer = false;
     int _volume = MIX_MAX_VOLUME;
@@ -83,24 +84,24 @@ private:
     {
         constexpr int ForEver = -1;
         SDL_RWops* bytes = SDL_RWFromConstMem(recording.Ogg().data(), static_cast<int>(recording.Ogg().size()));
-        _music.reset(Mix_LoadMUSType_RW(bytes, MUS_OGG, SDL_TRUE));
-        return _music && Mix_PlayMusic(_music.get(), ForEver) == 0;
+        _music = {Mixer().LoadMusic(bytes, MUS_OGG, SDL_TRUE), Mixer().FreeMusic};
+        return _music && Mixer().PlayMusic(_music.get(), ForEver) == 0;
     }
 
     void Unload() override { _music.reset(); }
-    void ApplyVolume(int volume) override { Mix_VolumeMusic(volume); }
-    void ApplyPause(bool isPaused) override { isPaused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void ApplyVolume(int volume) override { Mixer().VolumeMusic(volume); }
+    void ApplyPause(bool isPaused) override { isPaused ? Mixer().PauseMusic() : Mixer().ResumeMusic(); }
 
     /// Freeing it stops it.
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> _music{nullptr, nullptr};
 };
 
 class EffectChannel final : public Channel
 {
 public:
-    EffectChannel(const SdlSoundOutput& output, int index) : Channel{output}, _index{index} {}
+    EffectChannel(SdlSoundOutput& output, int index) : Channel{output}, _index{index} {}
 
-    bool HasFinished() const override { return !IsInMixer() || Mix_Playing(_index) == 0; }
+    bool HasFinished() const override { return !IsInMixer() || Mixer().Playing(_index) == 0; }
 
 private:
     bool Load(const Recording& recording) override
@@ -111,8 +112,8 @@ private:
         const std::span<const std::int16_t> samples = _decoded.empty() ? recording.Samples() : _decoded;
 
         auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
-        _chunk.reset(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size_bytes())));
-        return _chunk && Mix_PlayChannel(_index, _chunk.get(), 0) == _index;
+        _chunk = {Mixer().QuickLoadRaw(bytes, static_cast<Uint32>(samples.size_bytes())), Mixer().FreeChunk};
+        return _chunk && Mixer().PlayChannel(_index, _chunk.get(), 0) == _index;
     }
 
     void Unload() override
@@ -121,14 +122,14 @@ private:
         _decoded = std::vector<std::int16_t>{};
     }
 
-    void ApplyVolume(int volume) override { Mix_Volume(_index, volume); }
-    void ApplyPause(bool isPaused) override { isPaused ? Mix_Pause(_index) : Mix_Resume(_index); }
+    void ApplyVolume(int volume) override { Mixer().Volume(_index, volume); }
+    void ApplyPause(bool isPaused) override { isPaused ? Mixer().Pause(_index) : Mixer().Resume(_index); }
 
     int _index;
     std::vector<std::int16_t> _decoded;
 
     /// Freeing it stops it.
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _chunk{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> _chunk{nullptr, nullptr};
 };
 }
 
@@ -139,4 +140,9 @@ SdlSpeaker::SdlSpeaker() : _output{std::make_unique<SdlSoundOutput>()}, _music{s
 }
 
 SdlSpeaker::~SdlSpeaker() = default;
+
+void SdlSpeaker::BeginOpening()
+{
+    _output->BeginOpening();
+}
 }

@@ -18,6 +18,11 @@ public:
     SdlSpeaker();
     ~SdlSpeaker() override;
 
+    /// Begins opening the device in the background, as the first sound does otherwise. Loading the mixer holds the
+    /// dynamic loader's lock, for which every new thread waits, so a device does this once its first frame begins,
+    /// when the start has made its threads.
+    void BeginOpening();
+
     ISoundChannel& Music() override { return *_music; }
     ISoundChannel& Effect(int index) override { return *_effects.at(index); }
 
