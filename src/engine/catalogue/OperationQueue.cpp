@@ -59,10 +59,8 @@ void OperationQueue::RunFrame()
         // As they come, since each may be what the next of a chain waits for, and so is the completion of an operation
         // whose work they finish: what that asks for next is begun now and waited for here, not after the wait.
         do
-        {
-            _workers.DeliverFinished();
-            CompleteThoseDone(present);
-        } while (_workers.WaitForAny(deadline));
+            DeliverAndComplete(present);
+        while (_workers.WaitForAny(deadline));
     }
     CompleteThoseDone(present);
 }
@@ -72,12 +70,23 @@ void OperationQueue::CatchUp()
     // What finished while the frame was drawn starts its next jobs now, and not after the wait for the next frame. It
     // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
     // left, and the order of tasks never depends on the machine's speed.
-    if (!_device.Clock().IsStepped())
-        _workers.DeliverFinished();
-
+    //
     // An operation begun in this frame whose work is done, such as a load of what is in memory already, completes now
     // and not a frame later. What it starts is drawn in the next frame, as it would have been.
-    CompleteThoseDone(std::numeric_limits<std::size_t>::max());
+    if (_device.Clock().IsStepped())
+        CompleteThoseDone(std::numeric_limits<std::size_t>::max());
+    else
+        DeliverAndComplete(std::numeric_limits<std::size_t>::max());
+}
+
+void OperationQueue::DeliverAndComplete(std::size_t limit)
+{
+    // One result at a time, since many take the frame thread a while, such as the pages that go to GL, and the workers
+    // finish more meanwhile: an operation whose work is done completes at once, so that what it leads to is asked for
+    // before the rest are taken, and not after.
+    do
+        CompleteThoseDone(limit);
+    while (_workers.DeliverFinished(1) > 0);
 }
 
 void OperationQueue::CompleteThoseDone(std::size_t limit)

@@ -28,6 +28,7 @@ private:
     void RunFrame();
     void CatchUp();
     void CompleteThoseDone(std::size_t limit);
+    void DeliverAndComplete(std::size_t limit);
     void Advance();
 
     IDevice& _device;
