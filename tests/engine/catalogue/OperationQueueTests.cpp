@@ -119,5 +119,42 @@ TEST_F(OperationQueueTest, UnderARealClockAnOperationCompletesAsSoonAsItsWorkIsT
     // The lead's job came first, so it completes before any slow result is taken, and not after all of them.
     EXPECT_EQ(*slowTakenAtCompletion, 0);
 }
+
+/// A job that takes `length` on a worker.
+Task<OperationState::Finish> LongJob(Workers& workers, std::chrono::milliseconds length)
+{
+    co_await workers.Run([length] { std::this_thread::sleep_for(length); });
+    co_return [] { return std::any{}; };
+}
+
+TEST_F(OperationQueueTest, UnderARealClockAFrameDoneEarlyTakesWhatComesBeforeTheNextIsDueButNoLater)
+{
+    struct Case
+    {
+        std::chrono::milliseconds Job;
+        bool IsDoneInTheFrame;
+    };
+    for (const Case& test : {Case{std::chrono::milliseconds{3}, true}, Case{std::chrono::milliseconds{150}, false}})
+    {
+        // Begun after the wait at the start of the frame, and done after its end.
+        std::shared_ptr<OperationState> operation;
+        const Subscription starting = frames.On(FramePhase::Update, [&] {
+            if (!operation)
+                operation = queue.Add("Job", {LongJob(workers, test.Job)});
+        });
+
+        const auto began = std::chrono::steady_clock::now();
+        frames.RunFrame(Seconds{1.0 / 60});
+        const auto took = std::chrono::steady_clock::now() - began;
+
+        EXPECT_EQ(operation->Status(), test.IsDoneInTheFrame ? OperationStatus::Succeeded : OperationStatus::Running)
+            << test.Job.count() << " ms";
+        // It never holds the frame beyond its time.
+        EXPECT_LT(took, std::chrono::milliseconds{60}) << test.Job.count() << " ms";
+        operation->Release();
+        while (!workers.IsIdle())
+            workers.DeliverNext();
+    }
+}
 }
 }
