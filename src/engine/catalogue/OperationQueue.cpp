@@ -17,11 +17,16 @@ constexpr std::chrono::milliseconds DownloadPollInterval{1};
 
 /// Of a frame at 60 a second, this leaves enough to draw a loading screen.
 constexpr std::chrono::milliseconds WaitPerFrame{12};
+
+/// From the start of a frame at 60 a second, the results taken after it has been drawn: the rest of its 16.7 ms leaves
+/// room for what they resume before the next frame is due.
+constexpr std::chrono::milliseconds TakenWithinFrame{14};
 }
 
 OperationQueue::OperationQueue(FrameLoop& frames, IDevice& device, Workers& workers)
     : _device{device}, _workers{workers}, _frameWork{frames.On(FramePhase::Input, [this] { RunFrame(); })},
-      _catchingUp{frames.On(FramePhase::EndOfFrame, [this] { CatchUp(); })}
+      _catchingUp{frames.On(FramePhase::EndOfFrame, [this] { CatchUp(); })},
+      _usingTheRest{frames.On(FramePhase::BetweenFrames, [this] { UseTheRestOfTheFrame(); })}
 {
 }
 
@@ -46,7 +51,8 @@ std::shared_ptr<OperationState> OperationQueue::Add(std::string name, OperationS
 
 void OperationQueue::RunFrame()
 {
-    const auto deadline = std::chrono::steady_clock::now() + WaitPerFrame;
+    _frameBegan = std::chrono::steady_clock::now();
+    const auto deadline = _frameBegan + WaitPerFrame;
     const bool isStepped = _device.Clock().IsStepped();
     while (isStepped && !_workers.IsIdle())
         _workers.DeliverNext();
@@ -59,10 +65,8 @@ void OperationQueue::RunFrame()
         // As they come, since each may be what the next of a chain waits for, and so is the completion of an operation
         // whose work they finish: what that asks for next is begun now and waited for here, not after the wait.
         do
-        {
-            _workers.DeliverFinished();
-            CompleteThoseDone(present);
-        } while (_workers.WaitForAny(deadline));
+            DeliverAndComplete(present);
+        while (_workers.WaitForAny(deadline));
     }
     CompleteThoseDone(present);
 }
@@ -72,12 +76,42 @@ void OperationQueue::CatchUp()
     // What finished while the frame was drawn starts its next jobs now, and not after the wait for the next frame. It
     // waits for nothing, so that a job in the background never holds a frame back. Under a stepped clock nothing is
     // left, and the order of tasks never depends on the machine's speed.
-    if (!_device.Clock().IsStepped())
-        _workers.DeliverFinished();
-
+    //
     // An operation begun in this frame whose work is done, such as a load of what is in memory already, completes now
     // and not a frame later. What it starts is drawn in the next frame, as it would have been.
-    CompleteThoseDone(std::numeric_limits<std::size_t>::max());
+    if (_device.Clock().IsStepped())
+        CompleteThoseDone(std::numeric_limits<std::size_t>::max());
+    else
+        DeliverAndComplete(std::numeric_limits<std::size_t>::max());
+}
+
+void OperationQueue::UseTheRestOfTheFrame()
+{
+    // A frame that is done early would leave the thread asleep until the next, while the results that a load waits for
+    // come in: a step that they end would then wait for that frame, and what it leads to would begin only then. It
+    // sleeps here instead, waking as they come. With nothing under way it does not wait at all.
+    if (_device.Clock().IsStepped())
+        return;
+    while (IsAnyRunning() && _workers.WaitForAny(_frameBegan + TakenWithinFrame))
+        DeliverAndComplete(std::numeric_limits<std::size_t>::max());
+}
+
+bool OperationQueue::IsAnyRunning() const
+{
+    return std::ranges::any_of(_operations, [](const std::weak_ptr<OperationState>& slot) {
+        const std::shared_ptr<OperationState> operation = slot.lock();
+        return operation && operation->IsRunning();
+    });
+}
+
+void OperationQueue::DeliverAndComplete(std::size_t limit)
+{
+    // One result at a time, since many take the frame thread a while, such as the pages that go to GL, and the workers
+    // finish more meanwhile: an operation whose work is done completes at once, so that what it leads to is asked for
+    // before the rest are taken, and not after.
+    do
+        CompleteThoseDone(limit);
+    while (_workers.DeliverFinished(1) > 0);
 }
 
 void OperationQueue::CompleteThoseDone(std::size_t limit)

@@ -9,6 +9,8 @@ class IDevice;
 class Workers;
 
 /// Completes operations at the start of each frame, oldest first, and at its end those whose work is done by then.
+/// Under a real clock a frame that is done early goes on taking the workers' results while an operation runs, until
+/// shortly before the next frame is due.
 ///
 /// Under a stepped clock that frame waits for the workers, so whatever needs no download takes at most one frame. Under
 /// a real one it waits for most of a frame, and takes the workers' results and completes operations as they come, also
@@ -27,7 +29,10 @@ public:
 private:
     void RunFrame();
     void CatchUp();
+    void UseTheRestOfTheFrame();
+    bool IsAnyRunning() const;
     void CompleteThoseDone(std::size_t limit);
+    void DeliverAndComplete(std::size_t limit);
     void Advance();
 
     IDevice& _device;
@@ -35,5 +40,7 @@ private:
     std::vector<std::weak_ptr<OperationState>> _operations;
     Subscription _frameWork;
     Subscription _catchingUp;
+    Subscription _usingTheRest;
+    std::chrono::steady_clock::time_point _frameBegan;
 };
 }

@@ -25,11 +25,11 @@ bool Workers::WaitForAny(std::chrono::steady_clock::time_point deadline)
     return !IsIdle() && _hasFinished.wait_until(lock, deadline, isAnyDone);
 }
 
-int Workers::DeliverFinished()
+int Workers::DeliverFinished(int most)
 {
     int count = 0;
     // Searched again after each, since a task that resumes may ask for more.
-    for (auto next = _undelivered.begin(); next != _undelivered.end();)
+    for (auto next = _undelivered.begin(); next != _undelivered.end() && count < most;)
     {
         if (!HasFinished(next->Finished))
         {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -38,9 +39,9 @@ public:
     /// Whether some job has finished by then. False at once when there is none.
     bool WaitForAny(std::chrono::steady_clock::time_point deadline);
 
-    /// Resumes the tasks of the jobs that have finished, without waiting for the others, and gives how many. Those that
-    /// the tasks ask for meanwhile may be among them.
-    int DeliverFinished();
+    /// Resumes the tasks of at most `most` of the jobs that have finished, oldest first and without waiting for the
+    /// others, and gives how many. Those that the tasks ask for meanwhile may be among them.
+    int DeliverFinished(int most = std::numeric_limits<int>::max());
 
     /// Waits for the oldest job asked for in a hurry, else the oldest of all, and resumes its task. There must be one.
     /// A job that no thread has begun is done on the calling thread, which would otherwise wait for a busy one.

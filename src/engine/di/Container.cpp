@@ -255,6 +255,11 @@ Ref<Node> Container::Instantiate(Node& source)
     return OwningScene().Instantiate(source, [this](Node& copy) { Inject(copy); });
 }
 
+Ref<Node> Container::Adopt(std::unique_ptr<Node> copy)
+{
+    return OwningScene().Adopt(std::move(copy), [this](Node& adopted) { Inject(adopted); });
+}
+
 Ref<Node> Container::Instantiate(Node& source, Node& parent)
 {
     return Scene::Instantiate(source, parent, [this](Node& copy) { Inject(copy); });

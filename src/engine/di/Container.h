@@ -171,6 +171,9 @@ public:
     Ref<Node> Instantiate(Node& source);
     Ref<Node> Instantiate(Node& source, Node& parent);
 
+    /// Takes a copy made earlier by Node::Clone as a root of the container's scene, as Instantiate would have.
+    Ref<Node> Adopt(std::unique_ptr<Node> copy);
+
     /// Clones the node of `source` and gives the copy's component.
     template <std::derived_from<Component> T>
     Ref<T> Instantiate(T& source)

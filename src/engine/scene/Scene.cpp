@@ -17,6 +17,13 @@ Ref<Node> Scene::Instantiate(Node& source, Node& parent, const Prepare& prepare)
     return parent.SceneOrThrow().Place(source.Clone(), &parent, prepare);
 }
 
+Ref<Node> Scene::Adopt(std::unique_ptr<Node> copy, const Prepare& prepare)
+{
+    if (!copy)
+        throw std::invalid_argument{"There is no copy to adopt"};
+    return Place(std::move(copy), nullptr, prepare);
+}
+
 Ref<Node> Scene::Place(std::unique_ptr<Node> node, Node* parent, const Prepare& prepare)
 {
     Node& placed = Node::Join(std::move(node), this, parent);

@@ -40,6 +40,10 @@ public:
     /// The same as the last child of `parent`, keeping the source's local placement.
     static Ref<Node> Instantiate(Node& source, Node& parent, const Prepare& prepare = {});
 
+    /// Takes a copy made earlier by Node::Clone as the last root, and wakes it as Instantiate would have: a large copy
+    /// can be made while there is time, and placed when it is wanted. Until then nothing of it is awake.
+    Ref<Node> Adopt(std::unique_ptr<Node> copy, const Prepare& prepare = {});
+
     /// The first such component under the roots, in hierarchy order.
     template <class T>
     Ref<T> FindComponent(Inactive inactive = Inactive::Skip) const

@@ -25,6 +25,13 @@ void EpisodeBack::AddRequiredComponents()
     HostObject().GetOrAddComponent<TouchProviderView>();
 }
 
+void EpisodeViewFactory::Prepare(const IEpisodeSettings& episodeSettings)
+{
+    // An episode's copy has hundreds of nodes, which take milliseconds that the frame of its start can spare less.
+    if (const Ref<Template> source = _assets.GetAsset<Template>(_addresses.PrefabName(episodeSettings)))
+        _prepared = Copy{source, source->Root().Clone()};
+}
+
 Task<Ref<IEpisodeView>> EpisodeViewFactory::Create(SharedEpisodeSettings episodeSettings)
 {
     DestroyCurrent();
@@ -34,7 +41,10 @@ Task<Ref<IEpisodeView>> EpisodeViewFactory::Create(SharedEpisodeSettings episode
     if (!source || !source->Root().GetComponent<IEpisodeView>())
         throw KeyNotFound{fmt::format("No template \"{}\" with an EpisodeView is loaded", name)};
 
-    const Ref<Node> root = _container.Instantiate(source->Root());
+    std::optional<Copy> prepared = std::exchange(_prepared, std::nullopt);
+    const Ref<Node> root = prepared && prepared->Source.Get() == source.Get()
+                               ? _container.Adopt(std::move(prepared->Root))
+                               : _container.Instantiate(source->Root());
     _current = root->GetComponent<IEpisodeView>();
     SetUpBackground(*root);
     co_return _current;

@@ -19,6 +19,11 @@ GameSceneEntryPoint::GameSceneEntryPoint(IEpisodeViewFactory& views, const IEpis
 {
 }
 
+void GameSceneEntryPoint::Prepare(const IEpisodeSettings& episodeSettings)
+{
+    _views.Prepare(episodeSettings);
+}
+
 Task<> GameSceneEntryPoint::Start(SharedEpisodeSettings episodeSettings)
 {
     _episode.Clear();

@@ -24,6 +24,7 @@ public:
                         const IEpisodeModelFactory& models, IEpisodeItemsSetup& itemsSetup,
                         IMessageBrokerService& broker, ICameraClamp& cameraClamp);
 
+    void Prepare(const IEpisodeSettings& episodeSettings) override;
     Task<> Start(SharedEpisodeSettings episodeSettings) override;
 
     /// Those of the last Start.

@@ -10,6 +10,10 @@ class IGameSceneEntryPoint
 public:
     virtual ~IGameSceneEntryPoint() = default;
 
+    /// Does ahead, while the episode waits to begin, what a Start of it would otherwise do in its own frame. Start
+    /// works without it, and what it starts is the same.
+    virtual void Prepare(const IEpisodeSettings& episodeSettings) = 0;
+
     /// Replaces the running episode, if there is one. The new one's assets must be loaded. Fails with whatever fails.
     virtual Task<> Start(SharedEpisodeSettings episodeSettings) = 0;
 };

@@ -79,7 +79,11 @@ Task<> GameLoadAndLaunchService::LoadAndLaunch(SharedEpisodeSettings settings, s
     steps.Passed("Preload");
     co_await _sceneLoader.LoadScene(SceneNames::Game);
     steps.Passed("Game scene");
-    co_await Delay(LoaderPause);
+    FrameWait pause = Delay(LoaderPause);
+    // The pause's first frame has the time that the start's own frame lacks.
+    co_await NextFrame();
+    _containers.Active().Resolve<IGameSceneEntryPoint>().Prepare(*settings);
+    co_await std::move(pause);
     steps.Passed("Second pause");
     startLevel();
     steps.Passed("Episode start");

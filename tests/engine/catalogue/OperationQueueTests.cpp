@@ -1,4 +1,5 @@
 #include "engine/async/FrameLoop.h"
+#include "engine/async/WhenAll.h"
 #include "engine/catalogue/OperationQueue.h"
 #include "engine/catalogue/Workers.h"
 #include "engine/device/desktop/DesktopDevice.h"
@@ -7,6 +8,8 @@
 #include "engine/device/simulated/SimulatedLinks.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace Vasker::Engine
 {
@@ -35,6 +38,15 @@ private:
     SimulatedLinks _links;
 };
 
+class OperationQueueTest : public testing::Test
+{
+protected:
+    UnsteppedDevice device;
+    FrameLoop frames;
+    Workers workers;
+    OperationQueue queue{frames, device, workers};
+};
+
 /// One quick job, as each step of a load is. `isTaken` turns true when the frame thread takes its result.
 Task<OperationState::Finish> OneJob(Workers& workers, bool& isTaken)
 {
@@ -43,13 +55,8 @@ Task<OperationState::Finish> OneJob(Workers& workers, bool& isTaken)
     co_return [] { return std::any{}; };
 }
 
-TEST(OperationQueueTest, UnderARealClockWhatACompletionAsksForIsWaitedForInTheSameFrame)
+TEST_F(OperationQueueTest, UnderARealClockWhatACompletionAsksForIsWaitedForInTheSameFrame)
 {
-    UnsteppedDevice device;
-    FrameLoop frames;
-    Workers workers;
-    OperationQueue queue{frames, device, workers};
-
     bool isFirstTaken = false;
     bool isNextTaken = false;
     std::shared_ptr<OperationState> next;
@@ -66,6 +73,88 @@ TEST(OperationQueueTest, UnderARealClockWhatACompletionAsksForIsWaitedForInTheSa
     EXPECT_TRUE(wasNextTakenInTheWait);
     // What a completion starts still completes at the end of the frame, and not among those that were there before.
     EXPECT_EQ(next->Status(), OperationStatus::Succeeded);
+}
+
+/// Jobs whose results each hold the frame thread for a while, as pages going to GL do. Counts those taken.
+Task<OperationState::Finish> SlowResults(Workers& workers, int jobs, int& taken)
+{
+    std::vector<Task<>> results;
+    for (int job = 0; job < jobs; ++job)
+    {
+        results.push_back([](Workers& workers, int& taken) -> Task<> {
+            co_await workers.Run([] {});
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+            ++taken;
+        }(workers, taken));
+    }
+    co_await WhenAll(std::move(results));
+    co_return [] { return std::any{}; };
+}
+
+TEST_F(OperationQueueTest, UnderARealClockAnOperationCompletesAsSoonAsItsWorkIsTakenAndNotAfterTheRest)
+{
+    // Begun after the queue's wait at the start of the frame, and done by its end, as a load begun in the frame is.
+    constexpr int Slow = 6;
+    bool isLeadTaken = false;
+    int slowTaken = 0;
+    std::optional<int> slowTakenAtCompletion;
+    std::shared_ptr<OperationState> lead;
+    std::shared_ptr<OperationState> slow;
+    Subscription watching;
+    const Subscription starting = frames.On(FramePhase::Update, [&] {
+        if (lead)
+            return;
+        lead = queue.Add("Lead", {OneJob(workers, isLeadTaken)});
+        slow = queue.Add("Slow", {SlowResults(workers, Slow, slowTaken)});
+        watching = lead->Completed().Subscribe([&] { slowTakenAtCompletion = slowTaken; });
+    });
+    // The jobs are trivial, so they are all done when the end of the frame takes their results.
+    const Subscription finishing =
+        frames.On(FramePhase::Draw, [] { std::this_thread::sleep_for(std::chrono::milliseconds{50}); });
+
+    frames.RunFrame(Seconds{1.0 / 60});
+    ASSERT_EQ(lead->Status(), OperationStatus::Succeeded);
+    EXPECT_EQ(slow->Status(), OperationStatus::Succeeded);
+    ASSERT_TRUE(slowTakenAtCompletion);
+    // The lead's job came first, so it completes before any slow result is taken, and not after all of them.
+    EXPECT_EQ(*slowTakenAtCompletion, 0);
+}
+
+/// A job that takes `length` on a worker.
+Task<OperationState::Finish> LongJob(Workers& workers, std::chrono::milliseconds length)
+{
+    co_await workers.Run([length] { std::this_thread::sleep_for(length); });
+    co_return [] { return std::any{}; };
+}
+
+TEST_F(OperationQueueTest, UnderARealClockAFrameDoneEarlyTakesWhatComesBeforeTheNextIsDueButNoLater)
+{
+    struct Case
+    {
+        std::chrono::milliseconds Job;
+        bool IsDoneInTheFrame;
+    };
+    for (const Case& test : {Case{std::chrono::milliseconds{3}, true}, Case{std::chrono::milliseconds{150}, false}})
+    {
+        // Begun after the wait at the start of the frame, and done after its end.
+        std::shared_ptr<OperationState> operation;
+        const Subscription starting = frames.On(FramePhase::Update, [&] {
+            if (!operation)
+                operation = queue.Add("Job", {LongJob(workers, test.Job)});
+        });
+
+        const auto began = std::chrono::steady_clock::now();
+        frames.RunFrame(Seconds{1.0 / 60});
+        const auto took = std::chrono::steady_clock::now() - began;
+
+        EXPECT_EQ(operation->Status(), test.IsDoneInTheFrame ? OperationStatus::Succeeded : OperationStatus::Running)
+            << test.Job.count() << " ms";
+        // It never holds the frame beyond its time.
+        EXPECT_LT(took, std::chrono::milliseconds{60}) << test.Job.count() << " ms";
+        operation->Release();
+        while (!workers.IsIdle())
+            workers.DeliverNext();
+    }
 }
 }
 }

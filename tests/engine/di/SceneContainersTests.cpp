@@ -145,6 +145,22 @@ TEST_F(SceneContainersTest, InjectsWhatItInstantiatesBeforeThatWakes)
     EXPECT_EQ(TheEngine->Scenes().Persistent().Roots().size(), 1u);
 }
 
+TEST_F(SceneContainersTest, ACopyMadeAheadSleepsUntilItIsAdoptedAndIsThenInjectedAndWoken)
+{
+    OpenScene(SceneWithView, "Game");
+    std::unique_ptr<Node> copy = Read(View)->Clone();
+    const Journal before = *Entries;
+    Containers.Active().Resolve<Score>().Points = 8;
+
+    const Ref<Node> adopted = Containers.Active().Adopt(std::move(copy));
+
+    EXPECT_EQ(Entries->size(), before.size() + 1);
+    EXPECT_EQ(Entries->back(), "awake with 8");
+    EXPECT_EQ(adopted->OwningScene(), &ActiveScene());
+    EXPECT_EQ(ActiveScene().Roots().back().get(), adopted.Get());
+    EXPECT_THROW(Containers.Active().Adopt(nullptr), std::invalid_argument);
+}
+
 TEST_F(SceneContainersTest, AComponentCannotReachAServiceTooEarlyOrTooLate)
 {
     OpenScene(SceneWithView, "Game");
