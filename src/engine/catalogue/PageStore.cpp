@@ -180,25 +180,28 @@ Task<> PageStore::FillPage(std::size_t page, int top, int skipped, std::shared_p
         co_await StartUnpacking(_index.Pages[page], skipped, texture->Format());
     const int height = unpacking->Shape.Size.y;
     const int rows = BandRows(unpacking->Shape, unpacking->Format);
-    std::optional<Task<Band>> next{UnpackBand(unpacking, std::min(rows, height), height)};
+    const Vector2Int textureSize = texture->Size() / (1 << skipped);
+    const auto to = [&](int from) { return Destination{textureSize, (top >> skipped) + from}; };
+    std::optional<Task<Band>> next{UnpackBand(unpacking, std::min(rows, height), height, to(0))};
     for (int from = 0; from < height; from += rows)
     {
         Band band = co_await std::move(*next);
         if (const int rest = height - from - rows; rest > 0)
-            next.emplace(UnpackBand(unpacking, std::min(rows, rest), rest));
-        texture->Fill({(top >> skipped) + from, std::move(band.Rows)});
+            next.emplace(UnpackBand(unpacking, std::min(rows, rest), rest, to(from + rows)));
+        texture->Fill(std::move(band.Rows));
         HandOn(texture);
     }
 }
 
-Task<PageStore::Band> PageStore::UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft)
+Task<PageStore::Band> PageStore::UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft,
+                                            Destination to)
 {
     const Pixels band{
         .Size = {unpacking->Shape.Size.x, rows}, .Format = unpacking->Format, .Levels = unpacking->Shape.Levels};
     Pixels rest = band;
     rest.Size.y = rowsLeft;
     Subscription room = co_await _bandRoom.Take(band.TotalBytes(), rest.TotalBytes());
-    co_return Band{co_await UnpackRows(std::move(unpacking), rows), std::move(room)};
+    co_return Band{co_await UnpackRows(std::move(unpacking), rows, to), std::move(room)};
 }
 
 Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
@@ -206,24 +209,24 @@ Task<> PageStore::Refine(PageTops tops, std::shared_ptr<Texture> texture)
     for (int skipped = LevelsToSkip(tops); skipped < texture->SkippedLevels(); skipped = LevelsToSkip(tops))
     {
         // All of them at once, so that the texture that is drawn never lacks a page.
-        std::vector<Task<Pixels>> unpacking;
-        for (const auto& [page, top] : tops)
-            unpacking.push_back(UnpackPage(_index.Pages[page], skipped, texture->Format()));
-        std::vector<Pixels> pages = co_await WhenAll(std::move(unpacking));
-
         const Pixels shape = ShapeOf(tops, skipped);
-        texture->Reshape(shape.Size, shape.Levels, skipped);
-        auto unpacked = pages.begin();
+        std::vector<Task<Texture::Band>> unpacking;
         for (const auto& [page, top] : tops)
-            texture->Fill({top >> skipped, std::move(*unpacked++)});
+            unpacking.push_back(
+                UnpackPage(_index.Pages[page], skipped, texture->Format(), {shape.Size, top >> skipped}));
+        std::vector<Texture::Band> pages = co_await WhenAll(std::move(unpacking));
+
+        texture->Reshape(shape.Size, shape.Levels, skipped);
+        for (Texture::Band& page : pages)
+            texture->Fill(std::move(page));
         HandOn(texture);
     }
 }
 
-Task<Pixels> PageStore::UnpackPage(const PageRecord& page, int skipped, PixelFormat format)
+Task<Texture::Band> PageStore::UnpackPage(const PageRecord& page, int skipped, PixelFormat format, Destination to)
 {
     const std::shared_ptr<Unpacking> unpacking = co_await StartUnpacking(page, skipped, format);
-    co_return co_await UnpackRows(unpacking, unpacking->Shape.Size.y);
+    co_return co_await UnpackRows(unpacking, unpacking->Shape.Size.y, to);
 }
 
 Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const PageRecord& page, int skipped,
@@ -241,10 +244,10 @@ Task<std::shared_ptr<PageStore::Unpacking>> PageStore::StartUnpacking(const Page
     co_return unpacking;
 }
 
-Task<Pixels> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows)
+Task<Texture::Band> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows, Destination to)
 {
     // One job at a time reads the frames, as each waits for the last.
-    co_return co_await _workers.Run([unpacking, rows] {
+    co_return co_await _workers.Run([unpacking, rows, to] {
         Pixels pixels{.Size = {unpacking->Shape.Size.x, rows},
                       .Format = unpacking->Shape.Format,
                       .Levels = unpacking->Shape.Levels};
@@ -262,9 +265,9 @@ Task<Pixels> PageStore::UnpackRows(std::shared_ptr<Unpacking> unpacking, int row
         for (int level = 0; level < pixels.Levels; rest = rest.subspan(pixels.LevelBytes(level++)))
             levels.push_back(rest.first(pixels.LevelBytes(level)));
         unpacking->Frames->ReadInto(levels);
-        if (unpacking->Format != pixels.Format)
-            return Unblock(pixels);
-        return pixels;
+        Texture::Band band{to.Top, unpacking->Format != pixels.Format ? Unblock(pixels) : std::move(pixels)};
+        band.MeasureCoverage(to.TextureSize);
+        return band;
     });
 }
 

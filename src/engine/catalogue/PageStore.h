@@ -59,24 +59,32 @@ private:
     Task<Stack> MakeStack(PageTops tops);
     Task<> FillPage(std::size_t page, int top, int skipped, std::shared_ptr<Texture> texture);
     Task<> Refine(PageTops tops, std::shared_ptr<Texture> texture);
+
+    /// Where rows go: the loaded size of their texture, and their first row in it.
+    struct Destination
+    {
+        Vector2Int TextureSize;
+        int Top = 0;
+    };
     /// In `format`, that of its texture.
-    Task<Pixels> UnpackPage(const PageRecord& page, int skipped, PixelFormat format);
+    Task<Texture::Band> UnpackPage(const PageRecord& page, int skipped, PixelFormat format, Destination to);
 
     /// A page that is being unpacked a band of rows at a time, by one job after another.
     struct Unpacking;
     Task<std::shared_ptr<Unpacking>> StartUnpacking(const PageRecord& page, int skipped, PixelFormat format);
-    /// The next `rows` of its finest level that is loaded, with those of its other levels.
-    Task<Pixels> UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows);
+    /// The next `rows` of its finest level that is loaded, with those of its other levels. The workers also measure
+    /// what they cover, which would otherwise take the frame thread a few milliseconds for each large page.
+    Task<Texture::Band> UnpackRows(std::shared_ptr<Unpacking> unpacking, int rows, Destination to);
 
     /// Rows on their way to GL, which hold their room in the budget of bands until they are let go.
     struct Band
     {
-        Pixels Rows;
+        Texture::Band Rows;
         Subscription Room;
     };
     /// The same once there is room for them. `rowsLeft` of the page, these among them, come before those of pages with
     /// fewer.
-    Task<Band> UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft);
+    Task<Band> UnpackBand(std::shared_ptr<Unpacking> unpacking, int rows, int rowsLeft, Destination to);
     void HandOn(const std::shared_ptr<Texture>& texture) const;
 
     const CatalogueIndex& _index;

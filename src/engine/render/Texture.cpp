@@ -41,6 +41,39 @@ std::uint8_t AlphaAt(const Pixels& rows, int x, int y)
     const std::size_t block = y / BlockSide * across + x / BlockSide;
     return AlphaOfBlock(rows.Format, &rows.Bytes[block * BlockBytes(rows.Format)], x % BlockSide, y % BlockSide);
 }
+
+/// Of a texture's coverage, in cells: a large texture answers for a few texels at once.
+Vector2Int CoverageSize(Vector2Int textureSize)
+{
+    constexpr int MostCells = 256;
+    return glm::min(textureSize, MostCells);
+}
+
+/// Which cells of the coverage of a texture of that loaded size the rows from `top` cover.
+Texture::Band::Coverage MeasureRows(Vector2Int textureSize, int top, const Pixels& rows)
+{
+    const Vector2Int size = CoverageSize(textureSize);
+    // The cell rows whose middles lie in the band: the first from its top, and those before its end.
+    const auto middleOf = [&](int cell) { return (2 * cell + 1) * textureSize.y / (2 * size.y); };
+    int first = 0;
+    while (first < size.y && middleOf(first) < top)
+        ++first;
+    int end = first;
+    while (end < size.y && middleOf(end) < top + rows.Size.y)
+        ++end;
+
+    Texture::Band::Coverage coverage{textureSize, top, first,
+                                     std::vector<bool>(static_cast<std::size_t>(end - first) * size.x)};
+    for (int y = first; y < end; ++y)
+    {
+        for (int x = 0; x < size.x; ++x)
+        {
+            const int column = (2 * x + 1) * textureSize.x / (2 * size.x);
+            coverage.Cells[(y - first) * size.x + x] = AlphaAt(rows, column, middleOf(y) - top) >= 128;
+        }
+    }
+    return coverage;
+}
 }
 
 Texture::Texture(Pixels pixels, int skippedLevels)
@@ -49,7 +82,7 @@ Texture::Texture(Pixels pixels, int skippedLevels)
         throw std::invalid_argument{"A texture's bytes do not match its size"};
     TakeShape(pixels, skippedLevels);
     _pixels.Bytes = std::move(pixels.Bytes);
-    MeasureCoverage(0, _pixels);
+    TakeCoverage(MeasureRows(_pixels.Size, 0, _pixels));
 }
 
 Texture::Texture(Vector2Int size, int levels, int skippedLevels, PixelFormat format)
@@ -82,7 +115,13 @@ void Texture::TakeShape(const Pixels& shape, int skippedLevels)
     _pixels = Pixels{.Size = shape.Size, .Format = shape.Format, .Levels = shape.Levels};
     _bands.clear();
     _skippedLevels = skippedLevels;
-    _coverage.assign(static_cast<std::size_t>(CoverageSize().x) * CoverageSize().y, false);
+    const Vector2Int cells = CoverageSize(_pixels.Size);
+    _coverage.assign(static_cast<std::size_t>(cells.x) * cells.y, false);
+}
+
+void Texture::Band::MeasureCoverage(Vector2Int textureSize)
+{
+    Covered = MeasureRows(textureSize, Top, Rows);
 }
 
 void Texture::Fill(Band band)
@@ -94,7 +133,10 @@ void Texture::Fill(Band band)
     const int step = BandStep(_pixels);
     if (!fits || _isChangeable || band.Top % step != 0 || rows.Size.y % step != 0)
         throw std::invalid_argument{"The band does not fit the texture"};
-    MeasureCoverage(band.Top, rows);
+    if (!band.Covered || band.Covered->TextureSize != _pixels.Size || band.Covered->Top != band.Top)
+        band.MeasureCoverage(_pixels.Size);
+    TakeCoverage(*band.Covered);
+    band.Covered.reset();
     _bands.push_back(std::move(band));
 }
 
@@ -133,7 +175,7 @@ Rect Texture::UvOf(const TexelBox& box) const
 
 bool Texture::Covers(Vector2 uv) const
 {
-    const Vector2Int size = CoverageSize();
+    const Vector2Int size = CoverageSize(_pixels.Size);
     const Vector2Int cell = glm::clamp(Vector2Int{uv * Vector2{size}}, Vector2Int{0}, size - 1);
     return _isChangeable || _coverage[cell.y * size.x + cell.x];
 }
@@ -144,26 +186,9 @@ void Texture::LeaveGl()
         store->Free(*this);
 }
 
-Vector2Int Texture::CoverageSize() const
+void Texture::TakeCoverage(const Band::Coverage& coverage)
 {
-    constexpr int MostCells = 256;
-    return glm::min(_pixels.Size, MostCells);
-}
-
-void Texture::MeasureCoverage(int top, const Pixels& rows)
-{
-    const Vector2Int size = CoverageSize();
-    _coverage.resize(static_cast<std::size_t>(size.x) * size.y);
-    for (int y = 0; y < size.y; ++y)
-    {
-        const int row = (2 * y + 1) * _pixels.Size.y / (2 * size.y) - top;
-        if (row < 0 || row >= rows.Size.y)
-            continue;
-        for (int x = 0; x < size.x; ++x)
-        {
-            const int column = (2 * x + 1) * _pixels.Size.x / (2 * size.x);
-            _coverage[y * size.x + x] = AlphaAt(rows, column, row) >= 128;
-        }
-    }
+    const auto start = static_cast<std::ptrdiff_t>(coverage.FirstRow) * CoverageSize(_pixels.Size).x;
+    std::copy(coverage.Cells.begin(), coverage.Cells.end(), _coverage.begin() + start);
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Pixels.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -36,8 +37,24 @@ public:
         Band& operator=(const Band&) = default;
         ~Band() = default;
 
+        /// Which cells of the coverage of a texture of that loaded size its rows cover. Any thread may do it, so that
+        /// Fill need not do it on the frame thread.
+        void MeasureCoverage(Vector2Int textureSize);
+
+        /// Of the cells of a texture's coverage whose middles lie in a band's rows, row by row. It holds for that size
+        /// of texture and that top of the band alone.
+        struct Coverage
+        {
+            Vector2Int TextureSize;
+            int Top = 0;
+            int FirstRow = 0;
+            std::vector<bool> Cells;
+        };
+
         int Top = 0;
         Pixels Rows;
+        /// None until measured.
+        std::optional<Coverage> Covered;
     };
 
     /// One that never changes, and gives up its main memory once GL has it. Throws std::invalid_argument when the
@@ -67,7 +84,8 @@ public:
     /// Takes the same picture, in the same format, with another number of levels skipped, whose bands follow.
     void Reshape(Vector2Int size, int levels, int skippedLevels);
 
-    /// Takes a band of a texture made by shape. Throws std::invalid_argument for one that does not fit it.
+    /// Takes a band of a texture made by shape, and measures what it covers unless that was done for this texture and
+    /// the band's place in it. Throws std::invalid_argument for one that does not fit it.
     void Fill(Band band);
 
     /// The rows by which bands begin and end: whole rows of every level, and in blocks whole rows of blocks.
@@ -89,9 +107,7 @@ private:
 
     void TakeShape(const Pixels& shape, int skippedLevels);
     void LeaveGl();
-    Vector2Int CoverageSize() const;
-    /// Of the rows from `top`.
-    void MeasureCoverage(int top, const Pixels& rows);
+    void TakeCoverage(const Band::Coverage& coverage);
 
     /// The shape and, until GL has them, the bytes of a picture that came whole.
     Pixels _pixels;

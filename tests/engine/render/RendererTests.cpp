@@ -120,6 +120,65 @@ TEST_F(RendererTest, ATextureThatComesInBandsDrawsEachWhereItBelongsAtEveryLevel
     EXPECT_THROW(texture->Fill(std::move(narrow)), std::invalid_argument);
 }
 
+TEST_F(RendererTest, BandsMeasuredAheadCoverWhatTheWholePictureCovers)
+{
+    // Taller than its coverage, so that each cell stands for rows of which some lie in one band and some in the next,
+    // and with stripes of alpha that no cell row spans.
+    const Vector2Int size{40, 600};
+    Pixels whole{size};
+    for (int y = 0; y < size.y; ++y)
+    {
+        for (int x = 0; x < size.x; ++x)
+        {
+            const auto alpha = static_cast<std::uint8_t>((y / 3 + x / 5) % 2 * 255);
+            whole.Bytes.insert(whole.Bytes.end(), {alpha, alpha, alpha, alpha});
+        }
+    }
+    const Texture reference{whole};
+    const auto bandOf = [&](int top, int rows) {
+        Pixels part{{size.x, rows}};
+        const auto row = [&](int y) { return whole.Bytes.begin() + static_cast<std::ptrdiff_t>(y) * size.x * 4; };
+        part.Bytes.assign(row(top), row(top + rows));
+        return Texture::Band{top, std::move(part)};
+    };
+
+    const std::vector<std::pair<int, int>> bands{{0, 151}, {151, 250}, {401, 1}, {402, 198}};
+    // As the workers measure bands, and as they may have measured them for what has since changed.
+    const std::vector<std::pair<std::string, std::function<void(Texture::Band&)>>> cases{
+        {"unmeasured", [](Texture::Band&) {}},
+        {"measured for it", [&](Texture::Band& band) { band.MeasureCoverage(size); }},
+        {"for another size", [&](Texture::Band& band) { band.MeasureCoverage({size.x, 800}); }},
+        {"at another top",
+         [&](Texture::Band& band) {
+             band.Top += 1;
+             band.MeasureCoverage(size);
+             band.Top -= 1;
+         }},
+    };
+    for (const auto& [name, measure] : cases)
+    {
+        Texture texture{size, 1, 0};
+        for (const auto& [top, rows] : bands)
+        {
+            Texture::Band band = bandOf(top, rows);
+            measure(band);
+            texture.Fill(std::move(band));
+        }
+        int covered = 0;
+        for (int y = 0; y < 256; ++y)
+        {
+            for (int x = 0; x < size.x; ++x)
+            {
+                const Vector2 uv = (Vector2{x, y} + 0.5f) / Vector2{size.x, 256};
+                ASSERT_EQ(texture.Covers(uv), reference.Covers(uv)) << name << " " << x << " " << y;
+                covered += texture.Covers(uv);
+            }
+        }
+        EXPECT_GT(covered, 256 * size.x / 4) << name;
+        EXPECT_LT(covered, 256 * size.x * 3 / 4) << name;
+    }
+}
+
 TEST_F(RendererTest, SkipsWhatCannotBeSeenAndBatchesAcrossTextures)
 {
     for (int row = -50; row <= 50; ++row)
