@@ -110,6 +110,9 @@ void Node::MarkStale(std::vector<Node*>& watched)
 
     if (_isWatched)
         watched.push_back(this);
+    // The children are seldom in the cache; asked for all at once, their fetches overlap.
+    for (const auto& child : _children)
+        child->PrefetchLocalPlacement();
     for (const auto& child : _children)
         child->MarkStale(watched);
 }
