@@ -223,13 +223,21 @@ void Batcher::Choose(const Paint& paint, const Rect& bounds)
     const std::size_t count = _batches.size();
     const std::size_t earliest = std::max(_firstOpenBatch, count - std::min(count, LookBack));
 
-    // The earliest batch that will do leaves the most room for what comes after.
+    // The earliest batch that will do leaves the most room for what comes after. Only what lies after the earliest one
+    // that could take the quad may keep it from there, so that alone is held against the quad: most quads join the
+    // last batch, and none before it would do.
+    static_assert(LookBack <= 64);
+    std::uint64_t joinable = 0;
+    for (std::size_t batch = earliest; batch < count; ++batch)
+        joinable |= static_cast<std::uint64_t>(CanJoin(batch, paint, area)) << (batch - earliest);
+
     _current = count;
-    for (std::size_t batch = count; batch-- > earliest;)
+    const std::size_t furthest = joinable == 0 ? count : earliest + std::countr_zero(joinable);
+    for (std::size_t batch = count; batch-- > furthest;)
     {
-        if (CanJoin(batch, paint, area))
+        if ((joinable >> (batch - earliest) & 1) != 0)
             _current = batch;
-        if (Touches(_footprints[batch], cells, bounds))
+        if (batch == furthest || Touches(_footprints[batch], cells, bounds))
             break;
     }
     if (_current == count)

@@ -117,6 +117,15 @@ void DrawOrder::Rebuild()
     }
     std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::tie(entry.Scope, entry.At, entry.Sequence); });
     AppendScope(RootScope);
+
+    _hittable.clear();
+    for (std::size_t index = 0; index < _items.size(); ++index)
+    {
+        const Item& item = _items[index];
+        if (std::holds_alternative<const BoxCollider2D*>(item.Subject) ||
+            (std::holds_alternative<Graphic*>(item.Subject) && item.HasRaycaster))
+            _hittable.push_back(index);
+    }
 }
 
 void DrawOrder::Visit(const Node& node, Inherited inherited)

@@ -76,6 +76,10 @@ public:
     void Refresh();
 
     std::span<const Item> Items() const { return _items; }
+
+    /// The indices of the items that a pointer may hit, from back to front: colliders, and the graphics of canvases
+    /// that have a raycaster. A sprite is never hit itself.
+    std::span<const std::size_t> Hittable() const { return _hittable; }
     const Context& ContextOf(const Item& item) const { return _contexts[item.ContextIndex]; }
 
     /// The next mask outwards, or NoMask.
@@ -160,6 +164,7 @@ private:
     std::optional<std::uint64_t> _revision;
 
     std::vector<Item> _items;
+    std::vector<std::size_t> _hittable;
     std::vector<MaskLink> _masks;
     std::vector<PlacedSpriteMask> _spriteMasks;
 

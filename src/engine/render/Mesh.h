@@ -67,6 +67,19 @@ public:
     /// The box around all the vertices.
     Rect Bounds() const { return BoundsOf(_quads); }
 
+    /// Ask the processor for what drawing reads, without waiting for it: the parts and the first quads, and once those
+    /// have come, the parts' sprites.
+    void PrefetchParts() const
+    {
+        __builtin_prefetch(_parts.data());
+        __builtin_prefetch(_quads.data());
+    }
+    void PrefetchPictures() const
+    {
+        for (const Part& part : _parts)
+            part.Picture.Prefetch();
+    }
+
 private:
     void Use(const Ref<Sprite>& sprite, const std::shared_ptr<Texture>& texture, const Material& material);
 

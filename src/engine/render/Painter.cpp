@@ -133,28 +133,36 @@ void Painter::Prefetch() const
     // After the GPU's work of the last frame, little of the renderers, their nodes and their sprites is still cached,
     // and fetching them one after the other was most of the time spent here. Asked for all at once, one link of the
     // chain at a time, their fetches overlap.
-    const auto eachRenderer = [this](auto&& visit) {
+    const auto eachSubject = [this](auto&& visitSprite, auto&& visitGraphic) {
         for (const DrawOrder::Item& item : _order.Items())
         {
             if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
-                visit(**renderer);
+                visitSprite(**renderer);
+            else if (Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject))
+                visitGraphic(**graphic);
         }
     };
-    eachRenderer([](const SpriteRenderer& renderer) {
-        __builtin_prefetch(&renderer);
-        renderer.PrefetchFields();
-    });
-    eachRenderer([](const SpriteRenderer& renderer) {
-        renderer.CurrentSprite().Prefetch();
-        renderer.Transform().PrefetchPlacement();
-    });
-    eachRenderer([](const SpriteRenderer& renderer) {
-        if (const Sprite* sprite = renderer.CurrentSprite().Get())
-        {
-            __builtin_prefetch(&sprite->Bounds());
-            __builtin_prefetch(&sprite->Layout());
-        }
-    });
+    eachSubject(
+        [](const SpriteRenderer& renderer) {
+            __builtin_prefetch(&renderer);
+            renderer.PrefetchFields();
+        },
+        [](const Graphic& graphic) { graphic.PrefetchFields(); });
+    eachSubject(
+        [](const SpriteRenderer& renderer) {
+            renderer.CurrentSprite().Prefetch();
+            renderer.Transform().PrefetchPlacement();
+        },
+        [](const Graphic& graphic) {
+            graphic.Transform().PrefetchPlacement();
+            graphic.BuiltMesh().PrefetchParts();
+        });
+    eachSubject(
+        [](const SpriteRenderer& renderer) {
+            if (const Sprite* sprite = renderer.CurrentSprite().Get())
+                sprite->PrefetchDrawing();
+        },
+        [](const Graphic& graphic) { graphic.BuiltMesh().PrefetchPictures(); });
 }
 
 void Painter::BuildMeshes()

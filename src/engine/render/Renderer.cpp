@@ -50,9 +50,9 @@ void Renderer::CollectNodesAt(Vector2 screenPoint, std::vector<Ref<Node>>& nodes
     _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
     nodes.clear();
-    for (std::size_t index = _order->Items().size(); index-- > 0;)
+    for (std::size_t index = _order->Hittable().size(); index-- > 0;)
     {
-        const Ref<Node> node = HitTest(*_order, _order->Items()[index], screenPoint);
+        const Ref<Node> node = HitTest(*_order, _order->Items()[_order->Hittable()[index]], screenPoint);
         if (node && std::ranges::find(nodes, node) == nodes.end())
             nodes.push_back(node);
     }
@@ -62,9 +62,9 @@ Ref<Node> Renderer::TopNodeAt(Vector2 screenPoint)
 {
     _viewer.NoteLooking(Sight::Pointing);
     RefreshOrder();
-    for (std::size_t index = _order->Items().size(); index-- > 0;)
+    for (std::size_t index = _order->Hittable().size(); index-- > 0;)
     {
-        if (Node* node = HitTest(*_order, _order->Items()[index], screenPoint))
+        if (Node* node = HitTest(*_order, _order->Items()[_order->Hittable()[index]], screenPoint))
             return node;
     }
     return nullptr;

@@ -53,6 +53,14 @@ public:
     /// The part of `box` that the region covers when the whole sprite fills `box`.
     Rect Trimmed(const Rect& box) const { return {box.PointAt(_kept.Min), box.PointAt(_kept.Max)}; }
 
+    /// Asks the processor for what drawing the sprite reads, without waiting for it.
+    void PrefetchDrawing() const
+    {
+        __builtin_prefetch(&_bounds);
+        __builtin_prefetch(&_kept);
+        __builtin_prefetch(&_layout.IsOpaque);
+    }
+
 private:
     std::shared_ptr<Texture> _atlas;
     Rect _bounds;

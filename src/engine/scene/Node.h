@@ -121,10 +121,17 @@ public:
     void SetLocalRotation(float degrees);
 
     Vector3 Position() const;
-    void SetPosition(Vector3 position);
+    void SetPosition(Vector3 position) { SetLocalPosition(LocalPositionOf(position)); }
     void SetPosition(Vector2 position) { SetPosition(Vector3{position, Position().z}); }
     float Rotation() const;
-    void SetRotation(float degrees);
+    void SetRotation(float degrees) { SetLocalRotation(LocalRotationOf(degrees)); }
+
+    /// What the local position and turn would be for that position and turn in the world.
+    Vector3 LocalPositionOf(Vector3 position) const;
+    float LocalRotationOf(float degrees) const;
+
+    /// All three at once, so that what lies under the node is moved once.
+    void SetLocalPlacement(Vector3 position, float degrees, Vector3 scale);
 
     /// The product of the scales from the root down.
     Vector3 WorldScale() const;

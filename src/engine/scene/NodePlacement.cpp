@@ -44,11 +44,9 @@ Vector3 Node::Position() const
     return {LocalToWorld().Origin, depth};
 }
 
-void Node::SetPosition(Vector3 position)
+Vector3 Node::LocalPositionOf(Vector3 position) const
 {
-    if (_parent)
-        position = {_parent->InverseTransformPoint(position), position.z - _parent->Position().z};
-    SetLocalPosition(position);
+    return _parent ? Vector3{_parent->InverseTransformPoint(position), position.z - _parent->Position().z} : position;
 }
 
 float Node::Rotation() const
@@ -56,9 +54,20 @@ float Node::Rotation() const
     return _parent ? _parent->Rotation() + TurnDirectionUnder(*_parent) * _localRotation : _localRotation;
 }
 
-void Node::SetRotation(float degrees)
+float Node::LocalRotationOf(float degrees) const
 {
-    SetLocalRotation(_parent ? TurnDirectionUnder(*_parent) * (degrees - _parent->Rotation()) : degrees);
+    return _parent ? TurnDirectionUnder(*_parent) * (degrees - _parent->Rotation()) : degrees;
+}
+
+void Node::SetLocalPlacement(Vector3 position, float degrees, Vector3 scale)
+{
+    const bool isNew = std::exchange(_localPosition, position) != position;
+    const bool isTurned = std::exchange(_localRotation, degrees) != degrees;
+    const bool isScaled = std::exchange(_localScale, scale) != scale;
+    if (_rectangle)
+        _rectangle->FollowLocalPosition();
+    if (isNew || isTurned || isScaled)
+        OnPlaceChanged();
 }
 
 Vector3 Node::WorldScale() const
@@ -101,6 +110,9 @@ void Node::MarkStale(std::vector<Node*>& watched)
 
     if (_isWatched)
         watched.push_back(this);
+    // The children are seldom in the cache; asked for all at once, their fetches overlap.
+    for (const auto& child : _children)
+        child->PrefetchLocalPlacement();
     for (const auto& child : _children)
         child->MarkStale(watched);
 }

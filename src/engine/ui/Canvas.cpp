@@ -109,8 +109,9 @@ void Canvas::FillScreen()
 
     node.Rectangle()->SetPivot(Vector2{0.5f});
     node.Rectangle()->SetSize(screen / pixelsPerUnit);
-    node.SetLocalScale({DivideOrZero(scale, outer.x), DivideOrZero(scale, outer.y), DivideOrZero(scale, outer.z)});
-    node.SetRotation(0);
-    node.SetPosition(screenToWorld.Apply(screen * 0.5f));
+    // In one change, so that everything under the canvas is marked out of date once.
+    const Vector3 center{screenToWorld.Apply(screen * 0.5f), node.Position().z};
+    node.SetLocalPlacement(node.LocalPositionOf(center), node.LocalRotationOf(0),
+                           {DivideOrZero(scale, outer.x), DivideOrZero(scale, outer.y), DivideOrZero(scale, outer.z)});
 }
 }

@@ -49,6 +49,15 @@ public:
     const Mesh& BuiltMesh() const { return _mesh; }
     const Rect& MeshBounds() const { return _meshBounds; }
 
+    /// Asks the processor for what drawing reads of the graphic itself, without waiting for it.
+    void PrefetchFields() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_tint);
+        __builtin_prefetch(&_mesh);
+        __builtin_prefetch(&_meshBounds);
+    }
+
     /// A new rectangle, colour, material or field needs no call of this.
     void MarkMeshDirty() { _isMeshDirty = true; }
 

@@ -33,6 +33,15 @@ class Probe final : public Component, public IUpdatable, public ILateUpdatable
 
 const Registered<Probe> Registration;
 
+class MoveCounter final : public Component
+{
+public:
+    int Moves = 0;
+
+private:
+    void OnMoved() override { ++Moves; }
+};
+
 constexpr const char* Family = R"(<Node name="A"><Probe/><Node name="B"><Probe/></Node></Node>)";
 
 class SceneTest : public EngineTest
@@ -188,6 +197,33 @@ TEST_F(SceneTest, ANewParentKeepsTheWorldPlacementEvenWhenItMirrorsOrIsFlat)
     const Vector3 scale = item->LocalScale();
     EXPECT_TRUE(std::isfinite(scale.x + scale.y + scale.z + item->InverseTransformPoint({5, 5}).x));
     EXPECT_THROW(root->SetParent(item.Get()), std::logic_error);
+}
+
+TEST_F(SceneTest, APlacementGivenAtOnceEndsWhereSeparateStepsWouldAndMovesWhatIsBeneathOnce)
+{
+    constexpr const char* Tree = R"(<Node position="1 2 3" rotation="30" scale="2 -1">
+                                      <Node name="Held" position="0 0 1"><Node name="Mark" position="5 0"/></Node>
+                                    </Node>)";
+    const Vector3 world{7, -3, 9};
+    const Vector3 scale{0.5f, 2, 1};
+
+    const Ref<Node> stepwise = Build(Tree)->Find("Held");
+    stepwise->SetLocalScale(scale);
+    stepwise->SetRotation(15);
+    stepwise->SetPosition(world);
+
+    const Ref<Node> held = Build(Tree)->Find("Held");
+    const Ref<Node> mark = held->Find("Mark");
+    const Ref<MoveCounter> counter = mark->AddComponent<MoveCounter>();
+    mark->WatchMoves();
+    for (int time = 0; time < 2; ++time)
+        held->SetLocalPlacement(held->LocalPositionOf(world), held->LocalRotationOf(15), scale);
+
+    EXPECT_EQ(held->LocalPosition(), stepwise->LocalPosition());
+    EXPECT_EQ(held->LocalRotation(), stepwise->LocalRotation());
+    EXPECT_EQ(mark->LocalToWorld(), stepwise->Find("Mark")->LocalToWorld());
+    EXPECT_EQ(mark->Position().z, stepwise->Find("Mark")->Position().z);
+    EXPECT_EQ(counter->Moves, 1) << "Once for the change, and not for the same placement again";
 }
 
 TEST_F(SceneTest, ASwapWaitsForTheFrameToEndAndSparesPersistentNodes)
