@@ -33,10 +33,11 @@ OperationQueue::OperationQueue(FrameLoop& frames, IDevice& device, Workers& work
 OperationQueue::~OperationQueue()
 {
     // A task that wakes to the cancellation may start another.
-    while (!_operations.empty())
+    while (!_operations.empty() || !_ended.empty())
     {
-        const std::shared_ptr<OperationState> operation = _operations.back().lock();
-        _operations.pop_back();
+        auto& from = _operations.empty() ? _ended : _operations;
+        const std::shared_ptr<OperationState> operation = from.back().lock();
+        from.pop_back();
         if (operation)
             operation->Release();
     }
@@ -58,7 +59,7 @@ void OperationQueue::RunFrame()
         _workers.DeliverNext();
 
     // Those that a completion starts are left for the end of the frame.
-    std::erase_if(_operations, [](const auto& operation) { return operation.expired(); });
+    SetAsideThoseEnded();
     const std::size_t present = _operations.size();
     if (!isStepped)
     {
@@ -121,6 +122,23 @@ void OperationQueue::CompleteThoseDone(std::size_t limit)
     {
         if (const std::shared_ptr<OperationState> operation = _operations[index].lock())
             operation->CompleteIfWorkIsDone();
+    }
+}
+
+void OperationQueue::SetAsideThoseEnded()
+{
+    // An operation never runs again once it has ended, so while nothing loads a frame looks at none.
+    std::erase_if(_operations, [this](const std::weak_ptr<OperationState>& slot) {
+        const std::shared_ptr<OperationState> operation = slot.lock();
+        if (operation && !operation->IsRunning())
+            _ended.push_back(slot);
+        return !operation || !operation->IsRunning();
+    });
+    // Those that nobody holds any longer go now and then, so that the list keeps to the ones still held.
+    if (_ended.size() > _endedPruneAt)
+    {
+        std::erase_if(_ended, [](const std::weak_ptr<OperationState>& slot) { return slot.expired(); });
+        _endedPruneAt = std::max<std::size_t>(64, 2 * _ended.size());
     }
 }
 

@@ -34,10 +34,17 @@ private:
     void CompleteThoseDone(std::size_t limit);
     void DeliverAndComplete(std::size_t limit);
     void Advance();
+    void SetAsideThoseEnded();
 
     IDevice& _device;
     Workers& _workers;
+
+    /// Those that may still be running, oldest first. Each frame looks at these alone.
     std::vector<std::weak_ptr<OperationState>> _operations;
+
+    /// Those that have completed or been released, kept only so that the queue's end releases them too.
+    std::vector<std::weak_ptr<OperationState>> _ended;
+    std::size_t _endedPruneAt = 0;
     Subscription _frameWork;
     Subscription _catchingUp;
     Subscription _usingTheRest;

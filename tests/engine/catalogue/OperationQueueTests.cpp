@@ -156,5 +156,34 @@ TEST_F(OperationQueueTest, UnderARealClockAFrameDoneEarlyTakesWhatComesBeforeThe
             workers.DeliverNext();
     }
 }
+
+TEST_F(OperationQueueTest, AnOperationThatHasEndedIsStillReleasedWithTheQueueWhileHeld)
+{
+    // Many end and are let go, so that those set aside are pruned in between, while the first and the last are held.
+    constexpr int Count = 200;
+    std::optional<OperationQueue> own{std::in_place, frames, device, workers};
+    std::vector<std::shared_ptr<OperationState>> held;
+    for (int index = 0; index < Count; ++index)
+    {
+        bool isTaken = false;
+        std::shared_ptr<OperationState> operation = own->Add("Job", {OneJob(workers, isTaken)});
+        frames.RunFrame(Seconds{1.0 / 60});
+        frames.RunFrame(Seconds{1.0 / 60});
+        ASSERT_TRUE(isTaken) << index;
+        ASSERT_EQ(operation->Status(), OperationStatus::Succeeded) << index;
+        if (index == 0 || index == Count - 1)
+            held.push_back(std::move(operation));
+    }
+    const std::shared_ptr<OperationState> running =
+        own->Add("Running", {LongJob(workers, std::chrono::milliseconds{100})});
+
+    own.reset();
+    for (const auto& operation : held)
+        EXPECT_TRUE(operation->IsReleased());
+    EXPECT_EQ(held.front()->Status(), OperationStatus::Succeeded);
+    EXPECT_TRUE(running->IsReleased());
+    while (!workers.IsIdle())
+        workers.DeliverNext();
+}
 }
 }
