@@ -14,7 +14,7 @@ namespace Vasker::Engine
 {
 namespace
 {
-constexpr int Version = 3;
+constexpr int Version = 4;
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t MaxIndexSize = 16 * Megabyte;
 constexpr std::size_t MaxMemberSize = 96 * Megabyte;
