@@ -2,6 +2,8 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/catalogue/AssetDecoding.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateLeads.h"
 #include "engine/scene/TemplateReader.h"
 
 #include <fmt/core.h>
@@ -113,6 +115,27 @@ private:
         return &asset;
     }
 
+    /// Each once, in the order that they are named. An asset that is being read has no place yet, and is left to be
+    /// asked for when it is needed.
+    std::vector<std::size_t> LeadsOf(std::string_view address, Node& root)
+    {
+        std::vector<std::size_t> leads;
+        for (const auto& [name, create] : Implementations<ITemplateLeads>::All())
+        {
+            for (const ITemplateLeads::Lead& lead : create()->Of(address, root))
+            {
+                Entry* entry = Named(lead.Kind, lead.Name);
+                if (!entry || std::ranges::count(_reading, entry, &Reading::Of) > 0)
+                    continue;
+                if (entry->Source.Markup)
+                    Made(*entry);
+                if (std::ranges::count(leads, entry->Position) == 0)
+                    leads.push_back(entry->Position);
+            }
+        }
+        return leads;
+    }
+
     /// A nested template may be named with the folders that lead to it, as in "ui/Caption".
     const Markup* TemplateAt(const std::string& path) const
     {
@@ -149,6 +172,8 @@ private:
         _reading.push_back({&entry});
         std::unique_ptr<Asset> asset = MakeAsset(record.Kind, record.Name, std::move(expanded), *this);
         record.Dependencies.assign(_reading.back().Needs.begin(), _reading.back().Needs.end());
+        if (record.Kind == AssetKind::Template)
+            record.Leads = LeadsOf(record.Address, static_cast<Template&>(*asset).Root());
         _reading.pop_back();
 
         Append(entry);

@@ -42,8 +42,7 @@ std::string EpisodeAddressProvider::FullAddress(const IEpisodeSettings& episodeS
 {
     if (!IsClassic(episodeSettings))
         throw ArgumentOutOfRange{"episodeSettings"};
-    return fmt::format("AllClassicEpisodesPrefabs/{}/{}.prefab", episodeSettings.SeasonID(),
-                       PrefabName(episodeSettings));
+    return fmt::format("{}{}/{}.prefab", Folder, episodeSettings.SeasonID(), PrefabName(episodeSettings));
 }
 
 std::string EpisodeAddressProvider::ClassicName(const IEpisodeSettings& settings) const

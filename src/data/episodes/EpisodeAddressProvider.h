@@ -29,6 +29,9 @@ public:
 class EpisodeAddressProvider final : public IEpisodeAddressProvider
 {
 public:
+    /// Where the templates of the episodes are.
+    static constexpr std::string_view Folder = "AllClassicEpisodesPrefabs/";
+
     EpisodeAddressProvider(const IContentEpisodeNumberProvider& contentNumbers, const IEpisodesCountProvider& counts);
 
     std::string PrefabName(const IEpisodeSettings& episodeSettings) const override;

@@ -127,6 +127,8 @@ Task<AssetStore::Resident> AssetStore::MakeFromMember(const AssetRecord& record)
     Resident resident{.Bytes = record.Member.Size};
     for (const std::size_t dependency : record.Dependencies)
         resident.Dependencies.push_back(Load(dependency));
+    for (const std::size_t lead : record.Leads)
+        resident.Leads.push_back(Load(lead));
     const std::shared_ptr<BundleStore::Opening> bundle = _bundles.Open(record.Member.Bundle);
     co_await bundle->Wait();
     DecodedAsset decoded = co_await _workers.Run(

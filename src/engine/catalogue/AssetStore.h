@@ -15,6 +15,8 @@ public:
     struct Resident
     {
         std::vector<std::shared_ptr<Loading>> Dependencies;
+        /// Asked for with it, so that they come while it waits for its pictures.
+        std::vector<std::shared_ptr<Loading>> Leads;
         std::shared_ptr<PageStore::Loading> Page;
         std::unique_ptr<Asset> Made;
         /// Without the page.

@@ -14,7 +14,7 @@ namespace Vasker::Engine
 {
 namespace
 {
-constexpr int Version = 3;
+constexpr int Version = 4;
 constexpr std::size_t Megabyte = 1 << 20;
 constexpr std::size_t MaxIndexSize = 16 * Megabyte;
 constexpr std::size_t MaxMemberSize = 96 * Megabyte;
@@ -48,7 +48,7 @@ auto Stored(SpriteLayout& sprite)
 auto Stored(AssetRecord& asset)
 {
     return std::tie(asset.Kind, asset.Name, asset.Address, asset.IsBuiltIn, asset.Labels, asset.Dependencies,
-                    asset.Member, asset.Sheet, asset.SheetAddress, asset.Page, asset.Layout);
+                    asset.Member, asset.Sheet, asset.SheetAddress, asset.Page, asset.Layout, asset.Leads);
 }
 
 template <class T>
@@ -99,7 +99,9 @@ void CheckAsset(std::size_t entry, const CatalogueIndex& index)
             ? asset.Page < index.Pages.size() && LiesWithin(asset.Layout.Region, index.Pages[asset.Page].Size)
             : IsSound(asset.Member, index);
     const bool isInOrder = std::ranges::all_of(asset.Dependencies, [&](std::size_t other) { return other < entry; });
-    Require(!NameOf(asset.Kind).empty() && hasBytes && isInOrder, "Bad asset", asset.Name);
+    const bool leadsElsewhere = std::ranges::all_of(
+        asset.Leads, [&](std::size_t other) { return other < index.Assets.size() && other != entry; });
+    Require(!NameOf(asset.Kind).empty() && hasBytes && isInOrder && leadsElsewhere, "Bad asset", asset.Name);
 }
 }
 

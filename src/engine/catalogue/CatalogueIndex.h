@@ -60,6 +60,9 @@ struct AssetRecord
 
     /// The assets that its fields name. They all come earlier in the catalogue, so none can need itself.
     std::vector<std::size_t> Dependencies;
+    /// Of a template: what its components ask for by name once it is made. Its load asks for them at once and holds
+    /// them while it lives, but does not wait for them, nor fail with them.
+    std::vector<std::size_t> Leads;
 
     /// Of anything but a sprite.
     MemberRecord Member;

@@ -2,9 +2,7 @@
 
 #include "assets/provider/AssetsProviderExtensions.h"
 #include "engine/async/WhenAll.h"
-#include "episode/items/DecorViewInteractable.h"
-
-#include <set>
+#include "shell/preloading/EpisodeLeads.h"
 
 namespace Vasker::Shell
 {
@@ -33,18 +31,14 @@ Task<> GameConcreteEpisodeLoader::PreloadEpisode(SharedEpisodeSettings settings)
     if (!_assets.HasAsset<Template>(name))
         throw std::runtime_error{"The template \"" + address + "\" could not be loaded"};
 
-    // One preload each, so that a missing icon or sound does not take the others with it.
+    // One preload each, so that a missing icon or sound does not take the others with it. The template's load has asked
+    // for them already; these hold them for the episode.
     std::vector<Task<>> loads;
-    Node& root = _assets.GetAsset<Template>(name)->Root();
-    for (const std::string& id : _configs.CreateFromEpisodePrefab(root)->AllSearchedItemIDs())
-        loads.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(id + "_ui", AssetType::Sprite)));
-    // Only the voices of the animals in this scene: each takes milliseconds to decode, and the game has forty.
-    std::set<std::string> voices;
-    for (const Ref<Episode::DecorViewInteractableWithSound>& animal :
-         root.GetComponentsInChildren<Episode::DecorViewInteractableWithSound>(Inactive::Include))
-        voices.insert(animal->ID());
-    for (const std::string& voice : voices)
-        loads.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(voice, AssetType::AudioClip)));
+    for (const ITemplateLeads::Lead& lead : EpisodeLeads::Of(_assets.GetAsset<Template>(name)->Root(), _configs))
+    {
+        const AssetType type = lead.Kind == AssetKind::AudioClip ? AssetType::AudioClip : AssetType::Sprite;
+        loads.push_back(PreloadAssetsAsync(_assets, *this, LoadRequest::CreateSinge(lead.Name, type)));
+    }
     co_await WhenAll(std::move(loads));
 }
 }

@@ -5,6 +5,7 @@
 #include "engine/catalogue/TextAsset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TemplateLeads.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/Font.h"
 #include "support/ContentTest.h"
@@ -26,6 +27,19 @@ struct Gifts : DataAsset
 };
 
 const Registered<Gifts> Registration;
+
+/// A template whose root is named "Voiced" asks for a sound and a sprite once it is made, and for what is not there.
+struct VoicedLeads final : ITemplateLeads
+{
+    std::vector<Lead> Of(std::string_view /*address*/, Node& root) const override
+    {
+        if (root.Name() != "Voiced")
+            return {};
+        return {{AssetKind::AudioClip, "pop"}, {AssetKind::Sprite, "fig"}, {AssetKind::AudioClip, "absent"}};
+    }
+};
+
+const Implementations<ITemplateLeads>::Registered<VoicedLeads> LeadsRegistration{"Voiced"};
 
 class CatalogueTest : public ContentTest
 {
@@ -155,6 +169,25 @@ TEST_F(CatalogueTest, LoadsListsSheetsDataAndSound)
     EXPECT_EQ(gifts.Result()->Count, 3);
     EXPECT_EQ(gifts.Result()->Box.Get(), &mixed.Result().at(1).As<Template>()->Root());
     EXPECT_NEAR(sound.Result()->Sound()->Length().count(), 0.1, 0.03);
+}
+
+TEST_F(CatalogueTest, ATemplateLoadsWhatItLeadsToAlongWithItselfAndHoldsItWhileItLives)
+{
+    Write("sounds/pop.sfx", "synth 0.1 sine 440\n");
+    Write("episodes/s1/s1_2.xml", R"(<Node name="Voiced"><Image sprite="plum"/></Node>)");
+    PackAndRestart();
+    Operation<Ref<Template>> voiced = LoadNow<Template>("Episodes/s1/s1_2.prefab");
+    const std::size_t voicedBytes = Assets().ResidentBytes();
+    Operation<Ref<AudioClip>> sound = LoadNow<AudioClip>("pop");
+    Operation<Ref<Sprite>> icon = LoadNow<Sprite>("fig");
+    EXPECT_TRUE(sound.Result() && icon.Result());
+    EXPECT_EQ(Assets().ResidentBytes(), voicedBytes) << "asked for again, they are not made anew";
+
+    sound = {};
+    icon = {};
+    EXPECT_EQ(Assets().ResidentBytes(), voicedBytes);
+    voiced = {};
+    EXPECT_EQ(Assets().ResidentBytes(), 0u);
 }
 
 TEST_F(CatalogueTest, AssetsAndTheirPagesGoWithTheLastHolder)

@@ -95,6 +95,8 @@ TEST_F(DamagedContentTest, AWellFormedCatalogueCannotLeadOutOfItsFoldersOrItsTab
         [](auto& index) { index.Pages[0].Format = PixelFormat::Distance; },
         [](auto& index) { index.Assets.back().Member.Size = 1ull << 40; },
         [](auto& index) { index.Assets.back().Dependencies = {index.Assets.size() - 1}; },
+        [](auto& index) { index.Assets.back().Leads = {index.Assets.size()}; },
+        [](auto& index) { index.Assets.front().Leads = {0}; },
         [](auto& index) { index.Assets.back().Kind = static_cast<AssetKind>(77); },
         [&](auto& index) { index.Assets[sprite].Page = 9; },
         [&](auto& index) { index.Assets[sprite].Layout.Region.Origin.x = std::numeric_limits<int>::max(); },
