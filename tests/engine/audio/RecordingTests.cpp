@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace Vasker::Engine
 {
 namespace
@@ -18,6 +21,35 @@ TEST(Recording, AnEffectIsDecodedAndMusicIsNot)
     const AudioClip tune{"tune", Recording{music}};
     EXPECT_EQ(tune.Sound()->Length(), 12s);
     EXPECT_EQ(tune.ByteSize(), music.size());
+}
+
+TEST(Recording, AnEffectDecodedMeanwhileGivesEveryThreadTheSamplesOfDecodingItWhole)
+{
+    // The first keeps the decoder busy, so that the threads below come to the rest before it does or while it decodes
+    // them. Those let go at once must not be decoded at all.
+    std::vector<Recording> kept;
+    kept.emplace_back(Tone(220, 9s));
+    for (int index = 1; index < 16; ++index)
+    {
+        Recording recording{Tone(220 + 20 * index, 1s)};
+        if (index % 3 == 0)
+            kept.push_back(std::move(recording));
+    }
+    std::vector<std::vector<std::int16_t>> read(kept.size() * 3);
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t index = 0; index < read.size(); ++index)
+            readers.emplace_back([&, index] {
+                const std::span<const std::int16_t> samples = kept[index % kept.size()].Samples();
+                read[index].assign(samples.begin(), samples.end());
+            });
+    }
+    for (std::size_t index = 0; index < read.size(); ++index)
+    {
+        const Recording& recording = kept[index % kept.size()];
+        EXPECT_EQ(read[index], recording.Decode()) << index;
+        EXPECT_EQ(recording.ByteSize(), recording.Ogg().size() + read[index].size() * sizeof(std::int16_t));
+    }
 }
 
 TEST(Recording, RefusesDamagedBytesEvenOfMusicThatIsNotDecoded)
