@@ -7,8 +7,6 @@
 #include "engine/device/simulated/SimulatedInput.h"
 #include "engine/device/simulated/SimulatedLinks.h"
 
-#include <SDL_video.h>
-
 #include <functional>
 
 namespace Vasker::Bench
@@ -19,7 +17,7 @@ using namespace Engine;
 class BenchDevice final : public DesktopDevice
 {
 public:
-    explicit BenchDevice(const std::string& dataFolder) : DesktopDevice{dataFolder} { SDL_GL_SetSwapInterval(0); }
+    explicit BenchDevice(const std::string& dataFolder) : DesktopDevice{dataFolder} { _display.BeginOpening(); }
 
     PlatformKind Platform() const override { return PlatformKind::Desktop; }
     IClock& Clock() override { return _clock; }
@@ -31,7 +29,8 @@ public:
 
     void Poll() override
     {
-        _speaker.BeginOpening();
+        if (_display.IsOpen())
+            _speaker.BeginOpening();
         OnFrameBegun();
     }
     bool HasFocus() const override { return true; }
@@ -42,7 +41,7 @@ public:
 
 private:
     SystemClock _clock;
-    SdlDisplay _display{"Nookwood", {540, 960}};
+    SdlDisplay _display{"Nookwood", {540, 960}, false};
     SimulatedInput _input;
     SimulatedLinks _links;
     SdlSpeaker _speaker;

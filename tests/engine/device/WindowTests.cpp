@@ -212,6 +212,44 @@ TEST_F(WindowTest, KeepsToSixtyFramesASecondWithoutSpinningAndDrawsNothingWhileH
     EXPECT_THAT(picture.At({135, 240}), IsColor("#3a7bd5"));
 }
 
+// The window and its GL are made on a thread of their own while the game gets going, so whatever comes of that is only
+// heard in the frames that follow.
+TEST(OpeningWindowTest, WithoutGlTheFirstFramesSaySoAndDrawNothing)
+{
+    const VirtualScreen screen;
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
+    const TemporaryFolder folder;
+    SdlDevice device{{.Title = Title, .DataFolder = folder.Path()}};
+    Engine engine{device};
+
+    EXPECT_THAT(
+        [&] {
+            for (int frame = 0; frame < 3; ++frame)
+                engine.RunFrame();
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("OpenGL ES 3 is not available")));
+    EXPECT_FALSE(device.Display().IsVisible());
+    EXPECT_THROW(device.Display().BeginDrawing(), std::runtime_error);
+}
+
+TEST(OpeningWindowTest, ADeviceMayGoBeforeItsWindowIsThereAndASignalMeanwhileIsHeard)
+{
+    const VirtualScreen screen;
+    const TemporaryFolder folder;
+    {
+        const SdlDevice leftAtOnce{{.Title = Title, .DataFolder = folder.Path()}};
+    }
+
+    SdlDevice device{{.Title = Title, .DataFolder = folder.Path()}};
+    std::raise(SIGTERM);
+    Engine engine{device};
+    EXPECT_TRUE(Eventually([&] {
+        engine.RunFrame();
+        return engine.IsQuitRequested();
+    }));
+    EXPECT_TRUE(device.Display().IsVisible());
+}
+
 TEST(NoWindowTest, WithoutADisplayTheDeviceSaysSoInsteadOfRunningUnseen)
 {
     LeaveTheDesktop();

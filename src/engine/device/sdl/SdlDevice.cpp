@@ -26,6 +26,7 @@ std::string DataFolderFor(const SdlDeviceOptions& options)
 SdlDevice::SdlDevice(const SdlDeviceOptions& options)
     : DesktopDevice{DataFolderFor(options)}, _display{options.Title, options.WindowSize}
 {
+    _display.BeginOpening();
 }
 
 char SdlDevice::DecimalSeparator() const
@@ -43,6 +44,9 @@ char SdlDevice::DecimalSeparator() const
 
 void SdlDevice::Poll()
 {
+    // Nothing can have happened to a window that is not there yet, and SDL's events may not be read while it is made.
+    if (!_display.IsOpen())
+        return;
     _speaker.BeginOpening();
     for (SDL_Event event; SDL_PollEvent(&event);)
     {

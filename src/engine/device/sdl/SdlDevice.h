@@ -25,7 +25,8 @@ struct SdlDeviceOptions
 class SdlDevice final : public DesktopDevice
 {
 public:
-    /// Throws, with one line for the player, when there is no display or no GL or the game is already running.
+    /// Throws, with one line for the player, when there is no display or the game is already running. The window opens
+    /// meanwhile, and the first Poll after it could not throws why.
     explicit SdlDevice(const SdlDeviceOptions& options);
 
     PlatformKind Platform() const override { return PlatformKind::Desktop; }
