@@ -19,8 +19,9 @@ public:
     /// Whether anybody would see this frame. If not, nothing is drawn.
     virtual bool IsVisible() const = 0;
 
-    /// Whether its GL keeps pictures in blocks of 4×4 texels as they are. Where it does not, they must reach it
-    /// unpacked.
+    /// Whether its GL keeps pictures in blocks of 4×4 texels as they are. Where it does not, they should reach it
+    /// unpacked. Before its GL is there, it may guess that it does: GL then unpacks what comes in blocks as it takes
+    /// it.
     virtual bool TakesBlocks() const = 0;
 
     /// Makes the context current with the screen as its target, and gives the picture's lower left corner in that

@@ -136,16 +136,20 @@ TEST_F(TextureBlocksTest, BandsOfBlocksBeginAndEndOnRowsOfBlocksAtEveryLevel)
     EXPECT_THROW(Texture(SolidBlocks(PixelFormat::Blocks, {62, 64}, 1, {})), std::invalid_argument) << "part blocks";
 }
 
-TEST_F(TextureBlocksTest, AGlThatCannotKeepBlocksRefusesAPictureInThemClearly)
+// As a picture loaded before the display knew its GL does.
+TEST_F(TextureBlocksTest, AGlThatCannotKeepBlocksTakesAPictureInThemUnpacked)
 {
     if (GlKeepsBlocks())
         GTEST_SKIP() << "GL keeps pictures in blocks";
-    const Pixels blocks = RandomBlocks(PixelFormat::Blocks, {64, 64}, 1);
-    AddAsset(std::make_unique<Sprite>("picture", std::make_shared<Texture>(blocks),
-                                      SpriteLayout{.Region = {{}, {64, 64}}, .Size = {64, 64}}));
-    Build(R"(<Node><SpriteRenderer sprite="picture"/></Node>)");
-    EXPECT_THAT([&] { Capture(); },
-                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("GL that cannot keep blocks")));
+    for (const PixelFormat format : {PixelFormat::OpaqueBlocks, PixelFormat::Blocks})
+    {
+        SCOPED_TRACE(static_cast<int>(format));
+        const Pixels blocks = RandomBlocks(format, {64, 64}, 3);
+        const auto [close, far] = Draw(std::make_shared<Texture>(blocks));
+        const auto [rgbaClose, rgbaFar] = Draw(std::make_shared<Texture>(Unblock(blocks)));
+        EXPECT_EQ(close.Bytes, rgbaClose.Bytes);
+        EXPECT_EQ(far.Bytes, rgbaFar.Bytes);
+    }
 }
 }
 }

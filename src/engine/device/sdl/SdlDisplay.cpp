@@ -177,6 +177,9 @@ bool SdlDisplay::IsVisible() const
 
 bool SdlDisplay::TakesBlocks() const
 {
+    // Nearly every GL does, so the loads that come before it guess so rather than wait for it.
+    if (!IsReady())
+        return true;
     const Window* window = Opened();
     return window && window->TakesBlocks;
 }

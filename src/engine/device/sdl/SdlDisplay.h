@@ -27,8 +27,9 @@ public:
     Vector2Int Size() const override { return _geometry.PictureSize(); }
     Rect SafeArea() const override { return {{}, Size()}; }
 
-    /// These wait for the window. Without one nothing is visible, and there is no GL to take blocks.
+    /// Waits for the window. Without one nothing is visible.
     bool IsVisible() const override;
+    /// True until the window is there, and false where it could not be made.
     bool TakesBlocks() const override;
 
     /// Throws when there is no window or no GL.

@@ -7,7 +7,6 @@
 // After GL's own types.
 #include <GLES2/gl2ext.h>
 
-#include <stdexcept>
 #include <utility>
 
 namespace Vasker::Engine
@@ -87,17 +86,16 @@ void GlTextures::Free(const Texture& texture)
 
 void GlTextures::Upload(Texture& texture)
 {
-    // Pages come unpacked where the display says that GL cannot keep blocks, so this one was made for another GL.
-    if (IsBlocks(texture.Format()) && !_takesBlocks)
-        throw std::logic_error{"A picture in blocks reached a GL that cannot keep blocks"};
-
     glGenTextures(1, &texture._glName);
     _names.push_back(texture._glName);
     texture._store = weak_from_this();
 
     Pixels& pixels = texture._pixels;
     glBindTexture(GL_TEXTURE_2D, texture._glName);
-    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, StorageOf(pixels.Format), pixels.Size.x, pixels.Size.y);
+    // Pages come unpacked where the display says that GL cannot keep blocks, but those loaded before it knew come in
+    // them, and are unpacked here.
+    const PixelFormat stored = IsBlocks(pixels.Format) && !_takesBlocks ? PixelFormat::Rgba : pixels.Format;
+    glTexStorage2D(GL_TEXTURE_2D, pixels.Levels, StorageOf(stored), pixels.Size.x, pixels.Size.y);
     SetSampling(pixels);
 
     if (!pixels.Bytes.empty())
@@ -116,6 +114,8 @@ void GlTextures::UploadBands(Texture& texture)
 
 void GlTextures::UploadRows(int top, const Pixels& rows) const
 {
+    if (IsBlocks(rows.Format) && !_takesBlocks)
+        return UploadRows(top, Unblock(rows));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* bytes = rows.Bytes.data();
     for (int level = 0; level < rows.Levels; ++level)
