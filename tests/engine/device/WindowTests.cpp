@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/device/sdl/SdlDevice.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "engine/input/Input.h"
@@ -218,6 +219,7 @@ TEST(OpeningWindowTest, WithoutGlTheFirstFramesSaySoAndDrawNothing)
 {
     const VirtualScreen screen;
     setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
+    const ScopeExit restore{[] { unsetenv("SDL_VIDEO_EGL_DRIVER"); }};
     const TemporaryFolder folder;
     SdlDevice device{{.Title = Title, .DataFolder = folder.Path()}};
     Engine engine{device};
