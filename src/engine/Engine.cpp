@@ -20,6 +20,9 @@ namespace Vasker::Engine
 namespace
 {
 Engine* current = nullptr;
+
+/// In the data folder.
+constexpr const char* ProgramCacheName = "programs.bin";
 }
 
 Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
@@ -30,10 +33,14 @@ Engine::Engine(IDevice& device, const EngineOptions& options) : _device{device}
     _inputs = std::make_unique<Input>(*_frames, device.Input());
     _httpDelivery = _frames->On(FramePhase::Waits, [&device] { device.Http().Deliver(); });
     _scenes = std::make_unique<SceneManager>(*_frames);
-    _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers);
+    const std::string dataFolder = device.DataFolderPath();
+    _rendering = std::make_unique<Renderer>(*_frames, device.Display(), *_scenes, options.SortingLayers,
+                                            dataFolder.empty() ? "" : dataFolder + "/" + ProgramCacheName);
     _pointers = std::make_unique<PointerEvents>(*_frames, *_inputs, device.Display(), *_rendering);
     _assets = std::make_unique<Catalogue>(options.Content, *_frames, device, *_scenes);
     _assets->OnNewPixels([this](const std::shared_ptr<Texture>& texture) { _rendering->Prepare(texture); });
+    // The start's loads leave the frame thread waiting, while GL has work of its own for the first frames.
+    _assets->OnSpareTime([this] { return _rendering->UseSpareTime(); });
     _layout = std::make_unique<LayoutSystem>(*_frames);
     // After all that calls the game, so that none of it comes after the game has quit.
     _lifecycle = std::make_unique<Lifecycle>(*_frames, device);

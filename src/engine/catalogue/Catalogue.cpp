@@ -231,6 +231,11 @@ void Catalogue::OnNewPixels(std::function<void(const std::shared_ptr<Texture>&)>
     _parts->Pages.OnNewPixels(std::move(take));
 }
 
+void Catalogue::OnSpareTime(std::function<bool()> step)
+{
+    _parts->Operations.OnSpareTime(std::move(step));
+}
+
 std::size_t Catalogue::ResidentBytes() const
 {
     return _parts->Store.ResidentBytes();

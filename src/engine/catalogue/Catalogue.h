@@ -97,6 +97,9 @@ public:
     /// Is given each texture as soon as a page of it has come, so that GL takes it while the others load.
     void OnNewPixels(std::function<void(const std::shared_ptr<Texture>&)> take);
 
+    /// Gives `step` the frame thread's time where it would wait for the workers, as OperationQueue::OnSpareTime says.
+    void OnSpareTime(std::function<bool()> step);
+
     /// The memory that loaded assets take, in main memory or in textures.
     std::size_t ResidentBytes() const;
 

@@ -67,7 +67,7 @@ void OperationQueue::RunFrame()
         // whose work they finish: what that asks for next is begun now and waited for here, not after the wait.
         do
             DeliverAndComplete(present);
-        while (_workers.WaitForAny(deadline));
+        while (WaitForWorkers(deadline));
     }
     CompleteThoseDone(present);
 }
@@ -93,7 +93,7 @@ void OperationQueue::UseTheRestOfTheFrame()
     // sleeps here instead, waking as they come. With nothing under way it does not wait at all.
     if (_device.Clock().IsStepped())
         return;
-    while (IsAnyRunning() && _workers.WaitForAny(_frameBegan + TakenWithinFrame))
+    while (IsAnyRunning() && WaitForWorkers(_frameBegan + TakenWithinFrame))
         DeliverAndComplete(std::numeric_limits<std::size_t>::max());
 }
 
@@ -140,6 +140,23 @@ void OperationQueue::SetAsideThoseEnded()
         std::erase_if(_ended, [](const std::weak_ptr<OperationState>& slot) { return slot.expired(); });
         _endedPruneAt = std::max<std::size_t>(64, 2 * _ended.size());
     }
+}
+
+bool OperationQueue::WaitForWorkers(std::chrono::steady_clock::time_point deadline)
+{
+    const auto hasAnyCome = [this] { return _workers.WaitForAny(std::chrono::steady_clock::time_point{}); };
+    bool isSpent = false;
+    while (_spareStep && !_workers.IsIdle() && !hasAnyCome() && std::chrono::steady_clock::now() < deadline)
+    {
+        if (!_spareStep())
+            break;
+        isSpent = true;
+    }
+    // What came during a step that ran past the deadline is taken at the end of the frame, so that the frame is not
+    // held back by results that it would otherwise have waited for no longer.
+    if (isSpent && std::chrono::steady_clock::now() >= deadline)
+        return false;
+    return _workers.WaitForAny(deadline);
 }
 
 void OperationQueue::Advance()

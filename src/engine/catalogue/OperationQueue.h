@@ -2,6 +2,8 @@
 
 #include "engine/catalogue/OperationState.h"
 
+#include <functional>
+
 namespace Vasker::Engine
 {
 class FrameLoop;
@@ -15,7 +17,7 @@ class Workers;
 /// Under a stepped clock that frame waits for the workers, so whatever needs no download takes at most one frame. Under
 /// a real one it waits for most of a frame, and takes the workers' results and completes operations as they come, also
 /// once the frame is drawn, since a load is a chain of quick jobs, and often of operations, that would otherwise take a
-/// frame each.
+/// frame each. Where it would wait for the workers, it gives the time to whatever asked for spare time.
 class OperationQueue
 {
 public:
@@ -26,6 +28,10 @@ public:
 
     std::shared_ptr<OperationState> Add(std::string name, OperationState::Plan plan);
 
+    /// `step` is called, again and again, where the frame thread would otherwise wait for the workers and none of
+    /// their work has come: it does one short piece of work and says whether it did any.
+    void OnSpareTime(std::function<bool()> step) { _spareStep = std::move(step); }
+
 private:
     void RunFrame();
     void CatchUp();
@@ -34,6 +40,8 @@ private:
     void CompleteThoseDone(std::size_t limit);
     void DeliverAndComplete(std::size_t limit);
     void Advance();
+    /// Whether some of the workers' work has come by then.
+    bool WaitForWorkers(std::chrono::steady_clock::time_point deadline);
     void SetAsideThoseEnded();
 
     IDevice& _device;
@@ -49,5 +57,6 @@ private:
     Subscription _catchingUp;
     Subscription _usingTheRest;
     std::chrono::steady_clock::time_point _frameBegan;
+    std::function<bool()> _spareStep;
 };
 }

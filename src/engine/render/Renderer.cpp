@@ -28,9 +28,10 @@ Rect LocalBoundsOf(const Node& node)
 }
 
 Renderer::Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& scenes,
-                   std::vector<std::string> sortingLayers)
-    : _display{display}, _sortingLayers{std::move(sortingLayers)}, _viewer{display, scenes},
-      _order{std::make_unique<DrawOrder>(scenes, _viewer)}, _batcher{std::make_unique<Batcher>()}
+                   std::vector<std::string> sortingLayers, std::filesystem::path programCache)
+    : _display{display}, _programCache{std::move(programCache)}, _sortingLayers{std::move(sortingLayers)},
+      _viewer{display, scenes}, _order{std::make_unique<DrawOrder>(scenes, _viewer)},
+      _batcher{std::make_unique<Batcher>()}
 {
     frames.On(FramePhase::Input, [this] { _viewer.CheckScreenSize(); }).AddTo(_frameWork);
     frames.On(FramePhase::Draw, [this] { DrawFrame(); }).AddTo(_frameWork);
@@ -111,6 +112,48 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& texture)
     }
 }
 
+bool Renderer::UseSpareTime()
+{
+    // As for uploads, GL is left alone while no frames are drawn.
+    if (!_usesSpareTime || !_display.IsVisible())
+        return false;
+    try
+    {
+        if (DoSpareWork())
+            return true;
+        // Once rehearsed, whatever waits for GL goes with the next frame.
+        _usesSpareTime = !_pipeline->IsRehearsed();
+        return false;
+    }
+    catch (const std::exception&)
+    {
+        // Whatever failed here fails again where a frame needs it, and is reported there.
+        _usesSpareTime = false;
+        return false;
+    }
+}
+
+bool Renderer::DoSpareWork()
+{
+    _display.BeginDrawing();
+    if (!_pipeline)
+    {
+        _pipeline = std::make_unique<GlPipeline>(_programCache);
+        return true;
+    }
+    while (!_unprepared.empty())
+    {
+        const std::shared_ptr<Texture> texture = _unprepared.back().lock();
+        _unprepared.pop_back();
+        if (texture)
+        {
+            _pipeline->Prepare(*texture);
+            return true;
+        }
+    }
+    return _pipeline->Rehearse();
+}
+
 void Renderer::DrawFrame()
 {
     if (!_display.IsVisible())
@@ -134,7 +177,7 @@ Vector2Int Renderer::Submit()
 {
     const Vector2Int origin = _display.BeginDrawing();
     if (!_pipeline)
-        _pipeline = std::make_unique<GlPipeline>();
+        _pipeline = std::make_unique<GlPipeline>(_programCache);
     for (const std::weak_ptr<Texture>& waiting : std::exchange(_unprepared, {}))
     {
         if (const std::shared_ptr<Texture> texture = waiting.lock())

@@ -5,6 +5,8 @@
 #include "engine/render/Viewer.h"
 #include "engine/scene/Node.h"
 
+#include <filesystem>
+
 namespace Vasker::Engine
 {
 class Batcher;
@@ -28,7 +30,9 @@ struct RenderStats
 class Renderer
 {
 public:
-    Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& scenes, std::vector<std::string> sortingLayers);
+    /// Keeps GL's programs in the file `programCache` between starts, unless that is empty.
+    Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& scenes, std::vector<std::string> sortingLayers,
+             std::filesystem::path programCache = {});
     ~Renderer();
 
     /// The nodes whose collider or graphic lies under a screen point: the topmost first, and each once.
@@ -53,6 +57,11 @@ public:
     /// it doesn't have to.
     void Prepare(const std::shared_ptr<Texture>& texture);
 
+    /// Does a short step of GL's work for the first frames ahead of them, while the frame thread would otherwise wait:
+    /// makes the pipeline, uploads the textures that wait for it, and rehearses its programs. False when there is
+    /// nothing to do now.
+    bool UseSpareTime();
+
     const RenderStats& Stats() const { return _stats; }
 
     // For the engine's components.
@@ -62,6 +71,7 @@ public:
 
 private:
     void RefreshOrder();
+    bool DoSpareWork();
     void DrawFrame();
     void Compose();
 
@@ -69,13 +79,16 @@ private:
     Vector2Int Submit();
 
     IDisplay& _display;
+    std::filesystem::path _programCache;
     std::vector<std::string> _sortingLayers;
     Viewer _viewer;
     std::unique_ptr<DrawOrder> _order;
     std::unique_ptr<Batcher> _batcher;
 
-    /// Null until something is drawn.
+    /// Null until something is drawn or spare time comes.
     std::unique_ptr<GlPipeline> _pipeline;
+    /// Until a step of spare work fails.
+    bool _usesSpareTime = true;
     std::vector<std::weak_ptr<Texture>> _unprepared;
     RenderStats _stats;
     CompositeDisposable _frameWork;

@@ -157,6 +157,33 @@ TEST_F(OperationQueueTest, UnderARealClockAFrameDoneEarlyTakesWhatComesBeforeThe
     }
 }
 
+TEST_F(OperationQueueTest, UnderARealClockTheTimeSpentWaitingForTheWorkersGoesToSpareWork)
+{
+    int steps = 0;
+    queue.OnSpareTime([&] {
+        ++steps;
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        return true;
+    });
+
+    // Nothing to wait for, so no spare time.
+    frames.RunFrame(Seconds{1.0 / 60});
+    EXPECT_EQ(steps, 0);
+
+    const std::shared_ptr<OperationState> operation =
+        queue.Add("Job", {LongJob(workers, std::chrono::milliseconds{5})});
+    const auto began = std::chrono::steady_clock::now();
+    frames.RunFrame(Seconds{1.0 / 60});
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_GT(steps, 0);
+    // Spare work gives way once the result has come, which is still taken in that frame, and never holds it longer.
+    EXPECT_EQ(operation->Status(), OperationStatus::Succeeded);
+    EXPECT_LT(took, std::chrono::milliseconds{60});
+    const int stepsWhileWaiting = steps;
+    frames.RunFrame(Seconds{1.0 / 60});
+    EXPECT_EQ(steps, stepsWhileWaiting);
+}
+
 TEST_F(OperationQueueTest, AnOperationThatHasEndedIsStillReleasedWithTheQueueWhileHeld)
 {
     // Many end and are let go, so that those set aside are pruned in between, while the first and the last are held.

@@ -1,6 +1,7 @@
 #include "RenderTest.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlPipeline.h"
 
 #include <GLES3/gl3.h>
@@ -256,6 +257,51 @@ TEST_F(RendererTest, GlTexturesGoWithTheirTextureOrWithTheEngine)
     EXPECT_THAT(Capture().At(Middle), IsColor("red"));
     ReleaseAsset(AssetKind::Sprite, "square");
     EXPECT_EQ(CountGlTextures(), 1);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST_F(RendererTest, SpareTimeBeforeTheFirstFrameUploadsWhatWaitsAndRehearsesEveryProgramOnce)
+{
+    Device.Display().SetVisible(true);
+    const auto waiting = std::make_shared<Texture>(Vector2Int{4, 4}, PixelFormat::Rgba);
+    Rendering().Prepare(waiting);
+    ASSERT_EQ(CountGlTextures(), 0);
+
+    // The pipeline, then the upload, then the rehearsal, which ends.
+    ASSERT_TRUE(Rendering().UseSpareTime());
+    ASSERT_TRUE(Rendering().UseSpareTime());
+    EXPECT_EQ(CountGlTextures(), 1);
+    int steps = 0;
+    while (Rendering().UseSpareTime() && steps < 100)
+        ++steps;
+    EXPECT_GE(steps, 2 * (static_cast<int>(Program::Cutout) + 1) - 2) << "each program linked and drawn with";
+    EXPECT_LT(steps, 100);
+    EXPECT_FALSE(Rendering().UseSpareTime());
+    // What it drew with went with its end.
+    EXPECT_EQ(CountGlTextures(), 1);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+
+    Build(R"(<Node><SpriteRenderer sprite="square" color="red"/></Node>)");
+    EXPECT_THAT(Capture().At(Middle), IsColor("red"));
+}
+
+TEST_F(RendererTest, ARehearsalBetweenFramesLeavesEveryFrameAsItWas)
+{
+    // Blending, a clip of the canvas's mask and the stencil of a sprite mask, whose state the rehearsal also sets.
+    Build(R"(<Node position="-1 0"><SpriteMask sprite="disc"/></Node>)");
+    Build(
+        R"(<Node scale="10"><SpriteRenderer sprite="square" color="red" maskInteraction="VisibleInsideMask"/></Node>)");
+    Build(R"(<Node position="1 1"><SpriteRenderer sprite="disc" color="#0000ff80"/></Node>)");
+    const Picture first = Capture();
+    Device.Display().SetVisible(true);
+
+    int steps = 0;
+    while (Rendering().UseSpareTime() && steps < 100)
+    {
+        ++steps;
+        ASSERT_EQ(Capture().Raw().Bytes, first.Raw().Bytes) << "after step " << steps;
+    }
+    EXPECT_GT(steps, 0);
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 

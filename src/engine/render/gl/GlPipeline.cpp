@@ -13,6 +13,16 @@ namespace
 {
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+/// Those that the start's frames draw with come first.
+constexpr std::array Rehearsed{Program::Tinted, Program::Text,    Program::Flat,
+                               Program::Shine,  Program::Contour, Program::Cutout};
+
+/// Each program is linked and drawn with once, and then the stage goes.
+constexpr std::size_t RehearsalSteps = 2 * Rehearsed.size() + 1;
+
+/// The size of the rehearsal's target, in pixels.
+constexpr Vector2Int StageSize{1, 1};
+
 /// GL takes a place in the bound buffer as a pointer.
 const void* BufferOffset(std::size_t bytes)
 {
@@ -92,6 +102,14 @@ bool CoversAll(const Quad& quad, const GlPipeline::Viewport& viewport)
            max.y >= static_cast<float>(viewport.Size.y);
 }
 
+/// The state that every draw of a frame shares.
+void BeginDrawing(const GlPipeline::Viewport& viewport)
+{
+    glViewport(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
 void ClearPicture(const GlPipeline::Viewport& viewport, Color background)
 {
     glDisable(GL_SCISSOR_TEST);
@@ -108,7 +126,49 @@ void ClearPicture(const GlPipeline::Viewport& viewport, Color background)
 }
 }
 
-GlPipeline::GlPipeline()
+/// A target and a picture to draw into and with, and a quad over all of that target.
+struct GlPipeline::Stage
+{
+    Stage()
+    {
+        glGenRenderbuffers(1, &Colors);
+        glBindRenderbuffer(GL_RENDERBUFFER, Colors);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, StageSize.x, StageSize.y);
+        glGenFramebuffers(1, &Target);
+        glBindFramebuffer(GL_FRAMEBUFFER, Target);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Colors);
+    }
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage()
+    {
+        glDeleteFramebuffers(1, &Target);
+        glDeleteRenderbuffers(1, &Colors);
+    }
+
+    GLuint Colors = 0;
+    GLuint Target = 0;
+    Texture Picture{StageSize, PixelFormat::Rgba};
+    Quad Cover{Vertex{{0, 0}, {0, 0}, {}}, Vertex{{1, 0}, {1, 0}, {}}, Vertex{{1, 1}, {1, 1}, {}},
+               Vertex{{0, 1}, {0, 1}, {}}};
+};
+
+namespace
+{
+/// Programs that one driver gave are kept for it alone.
+std::string DriverName()
+{
+    std::string name;
+    for (const GLenum part : {GL_VENDOR, GL_RENDERER, GL_VERSION})
+    {
+        const auto* text = reinterpret_cast<const char*>(glGetString(part));
+        name += std::string{text ? text : ""} + ';';
+    }
+    return name;
+}
+}
+
+GlPipeline::GlPipeline(const std::filesystem::path& programCache) : _programCache{programCache, DriverName()}
 {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertices);
@@ -128,6 +188,7 @@ GlPipeline::~GlPipeline()
 {
     // A program that is in use would only be marked for deletion.
     glUseProgram(0);
+    _stage.reset();
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_vertices);
     glDeleteBuffers(1, &_indices);
@@ -135,10 +196,8 @@ GlPipeline::~GlPipeline()
 
 int GlPipeline::Draw(const Batcher& batcher, const Viewport& viewport, Color background)
 {
-    glViewport(viewport.Origin.x, viewport.Origin.y, viewport.Size.x, viewport.Size.y);
+    BeginDrawing(viewport);
     ClearPicture(viewport, background);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Upload(batcher.Quads());
 
     const std::span<const Batch> batches = batcher.Batches();
@@ -159,6 +218,8 @@ int GlPipeline::Draw(const Batcher& batcher, const Viewport& viewport, Color bac
         else if (DrawBatch(index == cover.Index && cover.Seen ? *cover.Seen : batch, viewport))
             ++calls;
     }
+    // A program that the rehearsal did not reach was compiled for this frame, and the next start should find it.
+    _programCache.Save();
     return calls;
 }
 
@@ -204,6 +265,50 @@ void GlPipeline::ClearToCover(const Batcher& batcher, const Viewport& viewport, 
     --cover.QuadCount;
 }
 
+bool GlPipeline::Rehearse()
+{
+    if (IsRehearsed())
+        return false;
+    if (_rehearsed == RehearsalSteps - 1)
+    {
+        _stage.reset();
+        _programCache.Save();
+        ++_rehearsed;
+        return false;
+    }
+
+    // Where the driver links in the background, all links begin before any draw waits for one. Elsewhere each
+    // program is drawn with once it is linked, since the first draw of all takes longest.
+    const std::size_t count = Rehearsed.size();
+    const bool isLink = _linking.IsInBackground ? _rehearsed < count : _rehearsed % 2 == 0;
+    const Program program = Rehearsed[_linking.IsInBackground ? _rehearsed % count : _rehearsed / 2];
+    GlProgram& linked = ProgramFor(program);
+    if (!isLink && !linked.IsLinked())
+        return false;
+    ++_rehearsed;
+    if (isLink)
+        return true;
+
+    // The frames' own target stays bound for them, and the rest of the state that this sets each frame sets anew.
+    GLint framesTarget = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framesTarget);
+    if (!_stage)
+        _stage = std::make_unique<Stage>();
+    glBindFramebuffer(GL_FRAMEBUFFER, _stage->Target);
+    const Viewport stage{{}, StageSize};
+    BeginDrawing(stage);
+    Upload({&_stage->Cover, 1});
+    const Paint paint{.Source = &_stage->Picture, .Shader = program, .Clip = {{}, Vector2{StageSize}}};
+    DrawBatch({.With = paint, .QuadCount = 1}, stage);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framesTarget));
+    return true;
+}
+
+bool GlPipeline::IsRehearsed() const
+{
+    return _rehearsed >= RehearsalSteps;
+}
+
 Pixels GlPipeline::Read(const Viewport& viewport)
 {
     const auto [origin, size] = viewport;
@@ -247,13 +352,17 @@ bool GlPipeline::DrawBatch(const Batch& batch, const Viewport& viewport)
     if (paint.Source && !_textures->Bind(*paint.Source))
         return false;
 
-    const Program drawing = GlProgram::Drawing(paint.Shader);
-    _programs.try_emplace(drawing, drawing).first->second.Use(paint, viewport.Size);
+    ProgramFor(GlProgram::Drawing(paint.Shader)).Use(paint, viewport.Size);
     SetSwitch(GL_BLEND, paint.IsBlended);
     SetClip(paint.Clip, viewport);
     SetStencil(paint);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * QuadIndices.size()), GL_UNSIGNED_INT,
                    BufferOffset(batch.FirstQuad * sizeof QuadIndices));
     return true;
+}
+
+GlProgram& GlPipeline::ProgramFor(Program drawing)
+{
+    return _programs.try_emplace(drawing, drawing, _linking).first->second;
 }
 }

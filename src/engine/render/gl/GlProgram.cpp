@@ -1,8 +1,14 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include <GLES3/gl3.h>
+// After GL's own types.
+#include <GLES2/gl2ext.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace Vasker::Engine
 {
@@ -123,23 +129,49 @@ void Attach(GLuint program, GLenum stage, std::initializer_list<const char*> sou
     glDeleteShader(shader);
 }
 
-GLuint Link(Program program)
+std::string SourcesOf(Program program)
+{
+    return std::string{VertexShader} + '\0' + FragmentHead + FragmentBody(program);
+}
+
+GLuint BeginLink(Program program)
 {
     const GLuint name = glCreateProgram();
     Attach(name, GL_VERTEX_SHADER, {VertexShader});
     Attach(name, GL_FRAGMENT_SHADER, {FragmentHead, FragmentBody(program)});
+    glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(name);
-
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
-    if (isLinked)
-        return name;
-
-    std::array<char, 1024> complaint{};
-    glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
-    glDeleteProgram(name);
-    throw std::runtime_error{std::string{"A shader was refused: "} + complaint.data()};
+    return name;
 }
+
+bool HasExtension(std::string_view wanted)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index)
+    {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+        if (name && std::string_view{name} == wanted)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::uint32_t> BinaryFormats()
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+    std::vector<GLint> formats(static_cast<std::size_t>(std::max(count, 0)));
+    if (!formats.empty())
+        glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, formats.data());
+    return {formats.begin(), formats.end()};
+}
+}
+
+GlLinking::GlLinking(GlProgramCache& cache)
+    : IsInBackground{HasExtension("GL_KHR_parallel_shader_compile")}, BinaryFormats{Engine::BinaryFormats()},
+      Cache{cache}
+{
 }
 
 Program GlProgram::Drawing(Program program)
@@ -147,11 +179,28 @@ Program GlProgram::Drawing(Program program)
     return program == Program::Textured ? Program::Tinted : program;
 }
 
-GlProgram::GlProgram(Program program)
-    : _name{Link(program)}, _screenSize{glGetUniformLocation(_name, "screenSize")},
-      _accent{glGetUniformLocation(_name, "accent")}, _shape{glGetUniformLocation(_name, "shape")},
-      _reach{glGetUniformLocation(_name, "reach")}
+GlProgram::GlProgram(Program program, GlLinking& linking)
+    : _linking{linking}, _sources{SourcesOf(program)}, _name{LinkFromBinary()}, _isFromBinary{_name != 0}
 {
+    if (!_isFromBinary)
+        _name = BeginLink(program);
+}
+
+unsigned GlProgram::LinkFromBinary() const
+{
+    const std::optional<GlProgramCache::Binary> binary = _linking.Cache.Find(_sources);
+    if (!binary || std::ranges::find(_linking.BinaryFormats, binary->Format) == _linking.BinaryFormats.end())
+        return 0;
+
+    // A driver checks what it is given, and refuses a binary that it did not make or that was damaged.
+    const GLuint name = glCreateProgram();
+    glProgramBinary(name, binary->Format, binary->Bytes.data(), static_cast<GLsizei>(binary->Bytes.size()));
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    if (isLinked)
+        return name;
+    glDeleteProgram(name);
+    return 0;
 }
 
 GlProgram::~GlProgram()
@@ -159,8 +208,21 @@ GlProgram::~GlProgram()
     glDeleteProgram(_name);
 }
 
-void GlProgram::Use(const Paint& paint, Vector2 screenSize) const
+bool GlProgram::IsLinked() const
 {
+    if (_isFinished || _isFromBinary || !_linking.IsInBackground)
+        return true;
+    // Unlike the link's status, this never waits for it.
+    GLint isDone = GL_FALSE;
+    glGetProgramiv(_name, GL_COMPLETION_STATUS_KHR, &isDone);
+    return isDone != GL_FALSE;
+}
+
+void GlProgram::Use(const Paint& paint, Vector2 screenSize)
+{
+    if (!_isFinished)
+        FinishLink();
+
     // GL ignores an input that the program lacks.
     const Color accent = paint.Accent.ToColor();
     glUseProgram(_name);
@@ -168,5 +230,39 @@ void GlProgram::Use(const Paint& paint, Vector2 screenSize) const
     glUniform4f(_accent, accent.R, accent.G, accent.B, accent.A);
     glUniform4f(_shape, paint.Shape.x, paint.Shape.y, paint.Shape.z, paint.Shape.w);
     glUniform2f(_reach, paint.Reach.x, paint.Reach.y);
+}
+
+void GlProgram::FinishLink()
+{
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+    {
+        std::array<char, 1024> complaint{};
+        glGetProgramInfoLog(_name, complaint.size(), nullptr, complaint.data());
+        throw std::runtime_error{std::string{"A shader was refused: "} + complaint.data()};
+    }
+    _screenSize = glGetUniformLocation(_name, "screenSize");
+    _accent = glGetUniformLocation(_name, "accent");
+    _shape = glGetUniformLocation(_name, "shape");
+    _reach = glGetUniformLocation(_name, "reach");
+    _isFinished = true;
+    if (!_isFromBinary && !_linking.BinaryFormats.empty())
+        KeepBinary();
+}
+
+void GlProgram::KeepBinary() const
+{
+    GLint length = 0;
+    glGetProgramiv(_name, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    GlProgramCache::Binary binary{.Bytes = std::vector<std::uint8_t>(static_cast<std::size_t>(length))};
+    GLenum format = 0;
+    glGetProgramBinary(_name, length, &length, &format, binary.Bytes.data());
+    binary.Bytes.resize(static_cast<std::size_t>(std::max(length, 0)));
+    binary.Format = format;
+    if (!binary.Bytes.empty())
+        _linking.Cache.Keep(_sources, std::move(binary));
 }
 }
