@@ -1,4 +1,5 @@
 #include "assets/provider/IAssetsProvider.h"
+#include "core/phases/InitializationService.h"
 #include "data/episodes/EpisodeAddressProvider.h"
 #include "data/episodes/EpisodeSettings.h"
 #include "data/events/OneTimeEventsProvider.h"
@@ -6,12 +7,15 @@
 #include "data/rewards/RewardReceiver.h"
 #include "data/seasons/SeasonDataProvider.h"
 #include "data/settings/LocalToggleSettingsProvider.h"
+#include "engine/catalogue/Catalogue.h"
 #include "engine/device/simulated/SimulatedDevice.h"
 #include "engine/device/storage/TemporaryFolder.h"
 #include "engine/di/SceneContainers.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/application/Application.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/SceneTransition.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +145,25 @@ TEST_F(StartTest, TheServicesThatNobodyNeedsAtTheStartWorkToo)
     EXPECT_FALSE(run.Service<IOneTimeEventsProvider>().IsCompleted("Cluster1Passed"));
     EXPECT_TRUE(
         run.Service<IAssetsProvider>().LoadAsset(owner, LoadRequest::CreateSinge("TitleCat", AssetType::SceneObject)));
+}
+
+TEST_F(StartTest, TheLobbysOwnAssetsLoadWhileWhatEverySceneNeedsDoes)
+{
+    Launch run{Folder};
+    // The first phase after the start comes once what every scene needs has loaded.
+    std::optional<std::size_t> residentThen;
+    const Subscription phases =
+        run.Service<IInitializationService>().OnInitialization().Subscribe([&](const Ref<IBaseInitializable>&) {
+            if (!residentThen)
+                residentThen = run.Service<Catalogue>().ResidentBytes();
+        });
+    while (run.Game.Runtime().Scenes().Active().Name() != SceneNames::Lobby ||
+           run.Service<SceneTransition>().IsUnderWay())
+        run.Game.Runtime().RunFrame();
+
+    // By then most of what the lobby holds had come along with it: its label's assets.
+    ASSERT_TRUE(residentThen);
+    EXPECT_GT(*residentThen * 2, run.Service<Catalogue>().ResidentBytes());
 }
 }
 }

@@ -10,10 +10,17 @@ LobbyAssetsLoader::LobbyAssetsLoader(Container& container, IAssetsProvider& asse
 {
 }
 
+void LobbyAssetsLoader::BeginLoadingLabel()
+{
+    if (!_label)
+        _label = PreloadAllAssets();
+}
+
 Task<> LobbyAssetsLoader::LoadAssets()
 {
     std::vector<Task<>> loads;
-    loads.push_back(PreloadAllAssets());
+    loads.push_back(_label ? std::move(*_label) : PreloadAllAssets());
+    _label.reset();
     for (ILobbyFeatureAssetLoader* feature : _features)
         loads.push_back(feature->Preload());
     return WhenAll(std::move(loads));
@@ -21,6 +28,7 @@ Task<> LobbyAssetsLoader::LoadAssets()
 
 void LobbyAssetsLoader::ReleaseAll()
 {
+    _label.reset();
     Provider.ReleaseAll(*this);
     for (ILobbyFeatureAssetLoader* feature : _features)
         feature->ReleaseAll();

@@ -39,8 +39,8 @@ void DebugModeState::GoOn()
 
 BootstrapState::BootstrapState(IGameStateMachine& machine, Vasker::Engine::Engine& engine,
                                ILoaderOverlayService& overlay, ICommonAssetsLoader& assets,
-                               IInitializationService& phases)
-    : _machine{machine}, _engine{engine}, _overlay{overlay}, _assets{assets}, _phases{phases}
+                               ILobbyAssetsLoader& lobbyAssets, IInitializationService& phases)
+    : _machine{machine}, _engine{engine}, _overlay{overlay}, _assets{assets}, _lobbyAssets{lobbyAssets}, _phases{phases}
 {
 }
 
@@ -54,7 +54,10 @@ void BootstrapState::Enter()
 
 Task<> BootstrapState::Preload()
 {
-    co_await _assets.LoadAssets();
+    // Asked for second, so that the workers take what every scene needs first.
+    Task<> common = _assets.LoadAssets();
+    _lobbyAssets.BeginLoadingLabel();
+    co_await std::move(common);
     while (_engine.Scenes().Active().Name() != SceneNames::Initial)
         co_await NextFrame();
     _phases.Initialization<PreloaderInitializeState>();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "shell/devmode/DebugSettingsPresenter.h"
 #include "shell/preloading/CommonAssetsLoader.h"
+#include "shell/preloading/LobbyAssetsLoader.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/SceneTransition.h"
 
@@ -36,12 +37,12 @@ private:
     CompositeDisposable _flows;
 };
 
-/// Loads what every scene needs. The loader stays up.
+/// Loads what every scene needs, and begins to load the lobby, which comes next, meanwhile. The loader stays up.
 class BootstrapState final : public IGameState
 {
 public:
     BootstrapState(IGameStateMachine& machine, Vasker::Engine::Engine& engine, ILoaderOverlayService& overlay,
-                   ICommonAssetsLoader& assets, IInitializationService& phases);
+                   ICommonAssetsLoader& assets, ILobbyAssetsLoader& lobbyAssets, IInitializationService& phases);
 
     void Enter() override;
     void Exit() override {}
@@ -53,6 +54,7 @@ private:
     Vasker::Engine::Engine& _engine;
     ILoaderOverlayService& _overlay;
     ICommonAssetsLoader& _assets;
+    ILobbyAssetsLoader& _lobbyAssets;
     IInitializationService& _phases;
     CompositeDisposable _flows;
 };
