@@ -19,6 +19,9 @@ public:
     /// Whether anybody would see this frame. If not, nothing is drawn.
     virtual bool IsVisible() const = 0;
 
+    /// Whether the screen or its GL is still being made, so that asking anything else of them would wait for it.
+    virtual bool IsOpening() const { return false; }
+
     /// Whether its GL keeps pictures in blocks of 4×4 texels as they are. Where it does not, they should reach it
     /// unpacked. Before its GL is there, it may guess that it does: GL then unpacks what comes in blocks as it takes
     /// it.

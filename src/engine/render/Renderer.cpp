@@ -114,8 +114,9 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& texture)
 
 bool Renderer::UseSpareTime()
 {
-    // As for uploads, GL is left alone while no frames are drawn.
-    if (!_usesSpareTime || !_display.IsVisible())
+    // As for uploads, GL is left alone while no frames are drawn, and while it is being made, which the frame thread
+    // would wait for.
+    if (!_usesSpareTime || _display.IsOpening() || !_display.IsVisible())
         return false;
     try
     {

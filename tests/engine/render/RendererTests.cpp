@@ -285,6 +285,19 @@ TEST_F(RendererTest, SpareTimeBeforeTheFirstFrameUploadsWhatWaitsAndRehearsesEve
     EXPECT_THAT(Capture().At(Middle), IsColor("red"));
 }
 
+TEST_F(RendererTest, SpareTimeLeavesGlAloneWhileTheScreenIsBeingMade)
+{
+    Device.Display().SetVisible(true);
+    Device.Display().SetOpening(true);
+    Rendering().Prepare(std::make_shared<Texture>(Vector2Int{4, 4}, PixelFormat::Rgba));
+
+    EXPECT_FALSE(Rendering().UseSpareTime());
+    EXPECT_EQ(CountGlTextures(), 0);
+
+    Device.Display().SetOpening(false);
+    EXPECT_TRUE(Rendering().UseSpareTime()) << "the spare time is used once the screen is there";
+}
+
 TEST_F(RendererTest, ARehearsalBetweenFramesLeavesEveryFrameAsItWas)
 {
     // Blending, a clip of the canvas's mask and the stencil of a sprite mask, whose state the rehearsal also sets.

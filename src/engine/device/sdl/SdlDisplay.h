@@ -29,6 +29,7 @@ public:
 
     /// Waits for the window. Without one nothing is visible.
     bool IsVisible() const override;
+    bool IsOpening() const override { return !IsReady(); }
     /// True until the window is there, and false where it could not be made.
     bool TakesBlocks() const override;
 
