@@ -11,6 +11,7 @@ class Batcher;
 class DrawOrder;
 class FrameLoop;
 class GlPipeline;
+class SpriteShapes;
 class Texture;
 
 /// Of the last picture that was drawn.
@@ -73,6 +74,7 @@ private:
     Viewer _viewer;
     std::unique_ptr<DrawOrder> _order;
     std::unique_ptr<Batcher> _batcher;
+    std::unique_ptr<SpriteShapes> _shapes;
 
     /// Null until something is drawn.
     std::unique_ptr<GlPipeline> _pipeline;
