@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Vasker::Engine
 {
@@ -26,30 +27,43 @@ void SpriteShapes::Begin(const DrawOrder& order)
     }
     _rebuilds = order.Rebuilds();
     _reaches.assign(items.size(), {});
-    _byNode.clear();
-    _byRenderer.clear();
+    _byNode.Reset(items.size());
+    _byRenderer.Reset(items.size());
     for (std::size_t place = 0; place < items.size(); ++place)
     {
         if (const auto* renderer = std::get_if<const SpriteRenderer*>(&items[place].Subject))
         {
-            _byNode.emplace_back(&(*renderer)->Transform(), static_cast<std::uint32_t>(place));
-            _byRenderer.emplace_back(*renderer, static_cast<std::uint32_t>(place));
+            _byNode.Add(&(*renderer)->Transform(), static_cast<std::uint32_t>(place));
+            _byRenderer.Add(*renderer, static_cast<std::uint32_t>(place));
         }
     }
-    std::ranges::sort(_byNode);
-    std::ranges::sort(_byRenderer);
 }
 
 template <class T>
 void SpriteShapes::Forget(const Places& places, std::span<const T* const> changed)
 {
     for (const T* one : changed)
-    {
-        const auto [first, last] =
-            std::ranges::equal_range(places, static_cast<const void*>(one), {}, &Places::value_type::first);
-        for (auto place = first; place != last; ++place)
-            _reaches[place->second].IsKnown = false;
-    }
+        places.ForEachAt(one, [this](std::uint32_t place) { _reaches[place].IsKnown = false; });
+}
+
+void SpriteShapes::Places::Reset(std::size_t count)
+{
+    _bits = std::bit_width(2 * count + 1);
+    _slots.assign(std::size_t{1} << _bits, {});
+}
+
+void SpriteShapes::Places::Add(const void* key, std::uint32_t place)
+{
+    std::size_t slot = SlotOf(key);
+    while (_slots[slot].first)
+        slot = (slot + 1) & (_slots.size() - 1);
+    _slots[slot] = {key, place};
+}
+
+std::size_t SpriteShapes::Places::SlotOf(const void* key) const
+{
+    // Fibonacci hashing: the high bits of the product depend on all the bits of the address.
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15u) >> (64 - _bits));
 }
 
 bool SpriteShapes::IsOutOfView(std::size_t place, const DrawOrder::Context& context) const
@@ -60,6 +74,8 @@ bool SpriteShapes::IsOutOfView(std::size_t place, const DrawOrder::Context& cont
 
 void SpriteShapes::NoteReach(std::size_t place, const Affine& localToWorld, const Rect& localBounds)
 {
+    if (_reaches[place].IsKnown)
+        return;
     const Rect bounds = localToWorld.Apply(localBounds);
     const Vector2 margin = bounds.Size() / 1024.0f + 1e-6f;
     _reaches[place] = {{bounds.Min - margin, bounds.Max + margin}, true};

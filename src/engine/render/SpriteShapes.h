@@ -61,8 +61,31 @@ private:
         bool IsKnown = false;
     };
 
-    /// The places of the sprites by something that they hang on, sorted by that.
-    using Places = std::vector<std::pair<const void*, std::uint32_t>>;
+    /// The places of the sprites by something that they hang on. A frame looks up a few hundred things that have
+    /// changed, so this is an open table that is never more than half full, and it allocates nothing once it has grown,
+    /// since the order may be made anew while the game plays.
+    class Places
+    {
+    public:
+        void Reset(std::size_t count);
+        void Add(const void* key, std::uint32_t place);
+
+        template <class Visit>
+        void ForEachAt(const void* key, Visit&& visit) const
+        {
+            for (std::size_t slot = SlotOf(key); _slots[slot].first; slot = (slot + 1) & (_slots.size() - 1))
+            {
+                if (_slots[slot].first == key)
+                    visit(_slots[slot].second);
+            }
+        }
+
+    private:
+        std::size_t SlotOf(const void* key) const;
+
+        std::vector<std::pair<const void*, std::uint32_t>> _slots;
+        int _bits = 0;
+    };
 
     template <class T>
     void Forget(const Places& places, std::span<const T* const> changed);
