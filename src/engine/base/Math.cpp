@@ -57,26 +57,6 @@ std::optional<Color> Color::Parse(std::string_view text)
     return std::nullopt;
 }
 
-bool Rect::Contains(Vector2 point) const
-{
-    return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
-}
-
-bool Rect::Overlaps(const Rect& other) const
-{
-    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
-}
-
-Rect Rect::Intersection(const Rect& other) const
-{
-    return {glm::max(Min, other.Min), glm::min(Max, other.Max)};
-}
-
-Rect Rect::Union(const Rect& other) const
-{
-    return {glm::min(Min, other.Min), glm::max(Max, other.Max)};
-}
-
 Affine Affine::From(Vector2 position, float degrees, Vector2 scale)
 {
     if (degrees == 0)
@@ -85,11 +65,6 @@ Affine Affine::From(Vector2 position, float degrees, Vector2 scale)
     const float sine = std::sin(glm::radians(degrees));
     const float cosine = std::cos(glm::radians(degrees));
     return {Vector2{cosine, sine} * scale.x, Vector2{-sine, cosine} * scale.y, position};
-}
-
-Rect Affine::Apply(const Rect& box) const
-{
-    return Rect::Around(Apply(box.Center()), glm::abs(AxisX) * box.Width() + glm::abs(AxisY) * box.Height());
 }
 
 bool Affine::IsInvertible() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -74,10 +75,17 @@ struct Rect
     /// The point that lies the given fractions of the way from Min to Max.
     Vector2 PointAt(Vector2 normalized) const { return Min + Size() * normalized; }
 
-    bool Contains(Vector2 point) const;
-    bool Overlaps(const Rect& other) const;
-    Rect Intersection(const Rect& other) const;
-    Rect Union(const Rect& other) const;
+    // Inline, since drawing and hitting ask them of every sprite in every frame.
+    bool Contains(Vector2 point) const
+    {
+        return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
+    }
+    bool Overlaps(const Rect& other) const
+    {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
 
     bool operator==(const Rect&) const = default;
 };
@@ -96,7 +104,10 @@ struct Affine
     Vector2 Apply(Vector2 point) const { return ApplyToVector(point) + Origin; }
 
     /// The smallest box around the image of a box.
-    Rect Apply(const Rect& box) const;
+    Rect Apply(const Rect& box) const
+    {
+        return Rect::Around(Apply(box.Center()), glm::abs(AxisX) * box.Width() + glm::abs(AxisY) * box.Height());
+    }
 
     /// False when a scale of 0 has flattened the plane.
     bool IsInvertible() const;

@@ -46,6 +46,12 @@ struct Paint
     Vector2 Reach;
 };
 
+/// The texture times the vertex colour, or the colour alone without a texture.
+inline Paint PlainPaint(Texture* source)
+{
+    return {source, source ? Program::Tinted : Program::Flat};
+}
+
 struct Batch
 {
     Paint With;

@@ -103,6 +103,7 @@ std::span<const DrawOrder::Shape> DrawOrder::ShapesOf(int mask)
 
 void DrawOrder::Rebuild()
 {
+    ++_rebuilds;
     _items.clear();
     _masks.clear();
     _spriteMasks.clear();

@@ -77,6 +77,9 @@ public:
 
     std::span<const Item> Items() const { return _items; }
 
+    /// Goes up whenever the items are made anew.
+    std::uint64_t Rebuilds() const { return _rebuilds; }
+
     /// The indices of the items that a pointer may hit, from back to front: colliders, and the graphics of canvases
     /// that have a raycaster. A sprite is never hit itself.
     std::span<const std::size_t> Hittable() const { return _hittable; }
@@ -162,6 +165,7 @@ private:
     const SceneManager& _scenes;
     const Viewer& _viewer;
     std::optional<std::uint64_t> _revision;
+    std::uint64_t _rebuilds = 0;
 
     std::vector<Item> _items;
     std::vector<std::size_t> _hittable;

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShapes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
@@ -20,11 +21,6 @@ Color32 Premultiplied(Color color)
 {
     const float alpha = std::clamp(color.A, 0.0f, 1.0f);
     return Color32::From({color.R * alpha, color.G * alpha, color.B * alpha, alpha});
-}
-
-Paint PlainPaint(Texture* source)
-{
-    return {source, source ? Program::Tinted : Program::Flat};
 }
 
 /// The plane over the screen that is 0 along the middle of the band and 1 or -1 at its edges.
@@ -108,14 +104,17 @@ void Painter::PaintAll(Vector2 screenSize)
     _order.Refresh();
 
     _screen = {{}, screenSize};
+    _shapes.Begin(_order);
+    PassOver();
     Prefetch();
     _batcher.Begin(screenSize, _order.Items().size());
-    for (const DrawOrder::Item& item : _order.Items())
+    for (std::size_t place = 0; place < _order.Items().size(); ++place)
     {
-        if (!IsShown(item))
+        const DrawOrder::Item& item = _order.Items()[place];
+        if (_shapes.PassedOver()[place] != 0)
             continue;
         if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
-            PaintSprite(item, **renderer);
+            PaintSprite(place, item, **renderer);
         else if (Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject))
             PaintGraphic(item, **graphic);
     }
@@ -128,14 +127,28 @@ bool Painter::IsShown(const DrawOrder::Item& item) const
     return context.Alpha > 0 && !context.Clip.IsEmpty();
 }
 
+void Painter::PassOver()
+{
+    std::vector<std::uint8_t>& passedOver = _shapes.PassedOver();
+    for (std::size_t place = 0; place < _order.Items().size(); ++place)
+    {
+        const DrawOrder::Item& item = _order.Items()[place];
+        passedOver[place] = !IsShown(item) || (std::holds_alternative<const SpriteRenderer*>(item.Subject) &&
+                                               _shapes.IsOutOfView(place, _order.ContextOf(item)));
+    }
+}
+
 void Painter::Prefetch() const
 {
     // After the GPU's work of the last frame, little of the renderers, their nodes and their sprites is still cached,
     // and fetching them one after the other was most of the time spent here. Asked for all at once, one link of the
     // chain at a time, their fetches overlap.
     const auto eachSubject = [this](auto&& visitSprite, auto&& visitGraphic) {
-        for (const DrawOrder::Item& item : _order.Items())
+        for (std::size_t place = 0; place < _order.Items().size(); ++place)
         {
+            const DrawOrder::Item& item = _order.Items()[place];
+            if (_shapes.PassedOver()[place] != 0)
+                continue;
             if (const auto* renderer = std::get_if<const SpriteRenderer*>(&item.Subject))
                 visitSprite(**renderer);
             else if (Graphic* const* graphic = std::get_if<Graphic*>(&item.Subject))
@@ -158,11 +171,8 @@ void Painter::Prefetch() const
             graphic.BuiltMesh().PrefetchParts();
         });
     eachSubject(
-        [](const SpriteRenderer& renderer) {
-            if (const Sprite* sprite = renderer.CurrentSprite().Get())
-                sprite->PrefetchDrawing();
-        },
-        [](const Graphic& graphic) { graphic.BuiltMesh().PrefetchPictures(); });
+        // What a sprite renderer draws is kept, and its sprite is read again only once that changes.
+        [](const SpriteRenderer&) {}, [](const Graphic& graphic) { graphic.BuiltMesh().PrefetchPictures(); });
 }
 
 void Painter::BuildMeshes()
@@ -176,20 +186,27 @@ void Painter::BuildMeshes()
     }
 }
 
-void Painter::PaintSprite(const DrawOrder::Item& item, const SpriteRenderer& renderer)
+void Painter::PaintSprite(std::size_t place, const DrawOrder::Item& item, const SpriteRenderer& renderer)
 {
-    const Sprite* sprite = renderer.CurrentSprite().Get();
-    if (!sprite)
+    const SpriteShapes::Shape* shape = _shapes.Of(place, renderer);
+    if (!shape)
         return;
 
     const DrawOrder::Context& context = _order.ContextOf(item);
-    const Affine toScreen = context.WorldToScreen * renderer.Transform().LocalToWorld();
-    if (!toScreen.Apply(renderer.LocalBounds()).Overlaps(context.Clip))
+    const Affine& localToWorld = renderer.Transform().LocalToWorld();
+    _shapes.NoteReach(place, localToWorld, shape->LocalBounds);
+    const Affine toScreen = context.WorldToScreen * localToWorld;
+    // A shape may outlast its sprite, which then draws nothing.
+    if (!toScreen.Apply(shape->LocalBounds).Overlaps(context.Clip) || !renderer.CurrentSprite())
         return;
 
-    Paint paint = PlainPaint(sprite->Atlas().get());
-    paint.IsBlended = !sprite->Layout().IsOpaque;
-    AddQuads(item, paint, {{renderer.LocalQuad()}}, toScreen, {1, 1, 1, context.Alpha});
+    const Rect bounds = toScreen.Apply(shape->QuadBounds).Intersection(context.Clip);
+    if (bounds.IsEmpty() || shape->IsClear)
+        return;
+    const Color tint{1, 1, 1, context.Alpha};
+    Paint paint = shape->With;
+    paint.IsBlended = IsBlended(paint, tint, bounds) || !shape->IsSolid;
+    Place(item, paint, {&shape->LocalQuad, 1}, bounds, toScreen, tint);
 }
 
 void Painter::PaintGraphic(const DrawOrder::Item& item, const Graphic& graphic)
@@ -217,13 +234,23 @@ void Painter::PaintGraphic(const DrawOrder::Item& item, const Graphic& graphic)
 void Painter::AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const Quad> quads, const Affine& toScreen,
                        Color tint, bool isAdditive)
 {
-    paint.Clip = _order.ContextOf(item).Clip;
-    const Rect bounds = toScreen.Apply(BoundsOf(quads)).Intersection(paint.Clip);
+    const Rect bounds = toScreen.Apply(BoundsOf(quads)).Intersection(_order.ContextOf(item).Clip);
     if (bounds.IsEmpty() || std::ranges::all_of(quads, IsClear))
         return;
 
-    paint.IsBlended = paint.IsBlended || tint.A < 1 || bounds.Width() * bounds.Height() < SmallestUnblendedArea ||
-                      !std::ranges::all_of(quads, IsSolid);
+    paint.IsBlended = IsBlended(paint, tint, bounds) || !std::ranges::all_of(quads, IsSolid);
+    Place(item, paint, quads, bounds, toScreen, tint, isAdditive);
+}
+
+bool Painter::IsBlended(const Paint& paint, Color tint, const Rect& bounds)
+{
+    return paint.IsBlended || tint.A < 1 || bounds.Width() * bounds.Height() < SmallestUnblendedArea;
+}
+
+void Painter::Place(const DrawOrder::Item& item, Paint paint, std::span<const Quad> quads, const Rect& bounds,
+                    const Affine& toScreen, Color tint, bool isAdditive)
+{
+    paint.Clip = _order.ContextOf(item).Clip;
     if (item.InnerMask != DrawOrder::NoMask)
     {
         FillStencil(item.InnerMask);
@@ -232,13 +259,24 @@ void Painter::AddQuads(const DrawOrder::Item& item, Paint paint, std::span<const
     }
 
     _batcher.Use(paint, bounds);
+    // The corners mostly share one colour, which is worked out once.
+    const bool isTinted = tint != Color{};
+    std::optional<Color32> unmixed;
+    Color32 mixed;
     for (const Quad& local : quads)
     {
         Quad quad = Placed(local, toScreen);
         for (Vertex& vertex : quad)
         {
-            if (vertex.Tint != Color32{} || tint != Color{})
-                vertex.Tint = Premultiplied(vertex.Tint.ToColor() * tint);
+            if (vertex.Tint != Color32{} || isTinted)
+            {
+                if (vertex.Tint != unmixed)
+                {
+                    unmixed = vertex.Tint;
+                    mixed = Premultiplied(vertex.Tint.ToColor() * tint);
+                }
+                vertex.Tint = mixed;
+            }
             // Premultiplied colour that covers nothing is added, so no other blending is needed.
             if (isAdditive)
                 vertex.Tint.A = 0;

@@ -6,6 +6,7 @@
 #include "engine/render/HitTest.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShapes.h"
 #include "engine/render/gl/GlPipeline.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,7 @@ Renderer::Renderer(FrameLoop& frames, IDisplay& display, const SceneManager& sce
                    std::vector<std::string> sortingLayers, std::filesystem::path programCache)
     : _display{display}, _programCache{std::move(programCache)}, _sortingLayers{std::move(sortingLayers)},
       _viewer{display, scenes}, _order{std::make_unique<DrawOrder>(scenes, _viewer)},
-      _batcher{std::make_unique<Batcher>()}
+      _batcher{std::make_unique<Batcher>()}, _shapes{std::make_unique<SpriteShapes>()}
 {
     frames.On(FramePhase::Input, [this] { _viewer.CheckScreenSize(); }).AddTo(_frameWork);
     frames.On(FramePhase::Draw, [this] { DrawFrame(); }).AddTo(_frameWork);
@@ -171,7 +172,7 @@ void Renderer::Compose()
 {
     _viewer.NoteLooking(Sight::Drawing);
     RefreshOrder();
-    Painter{*_order, *_batcher}.PaintAll(_viewer.ScreenSize());
+    Painter{*_order, *_batcher, *_shapes}.PaintAll(_viewer.ScreenSize());
 }
 
 Vector2Int Renderer::Submit()

@@ -13,6 +13,7 @@ class Batcher;
 class DrawOrder;
 class FrameLoop;
 class GlPipeline;
+class SpriteShapes;
 class Texture;
 
 /// Of the last picture that was drawn.
@@ -84,6 +85,7 @@ private:
     Viewer _viewer;
     std::unique_ptr<DrawOrder> _order;
     std::unique_ptr<Batcher> _batcher;
+    std::unique_ptr<SpriteShapes> _shapes;
 
     /// Null until something is drawn or spare time comes.
     std::unique_ptr<GlPipeline> _pipeline;

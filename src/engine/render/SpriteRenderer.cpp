@@ -9,6 +9,7 @@ namespace Vasker::Engine
 namespace
 {
 const Registered<SpriteRenderer> Registration;
+ChangeJournal<SpriteRenderer> reshapes;
 }
 
 void SpriteRenderer::SetMaskInteraction(SpriteMaskInteraction interaction)
@@ -16,6 +17,29 @@ void SpriteRenderer::SetMaskInteraction(SpriteMaskInteraction interaction)
     _maskInteraction = interaction;
     if (std::exchange(_interactionInOrder, interaction) != interaction)
         InvalidateOrder();
+}
+
+void SpriteRenderer::SetSprite(Ref<Sprite> sprite)
+{
+    _sprite = std::move(sprite);
+    reshapes.Note(*this);
+}
+
+void SpriteRenderer::SetFlipX(bool isFlipped)
+{
+    _isFlippedX = isFlipped;
+    reshapes.Note(*this);
+}
+
+void SpriteRenderer::SetFlipY(bool isFlipped)
+{
+    _isFlippedY = isFlipped;
+    reshapes.Note(*this);
+}
+
+const ChangeJournal<SpriteRenderer>& SpriteRenderer::Reshapes()
+{
+    return reshapes;
 }
 
 Rect SpriteRenderer::LocalBounds() const
@@ -47,6 +71,7 @@ void SpriteRenderer::DeclareFields(FieldList& fields)
 
 void SpriteRenderer::OnFieldsChanged()
 {
+    reshapes.Note(*this);
     Sorted::OnFieldsChanged();
     SetMaskInteraction(_maskInteraction);
 }

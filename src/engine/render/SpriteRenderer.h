@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ChangeJournal.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sorted.h"
 
@@ -17,21 +18,26 @@ class SpriteRenderer final : public Sorted
 {
 public:
     const Ref<Sprite>& CurrentSprite() const { return _sprite; }
-    void SetSprite(Ref<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Ref<Sprite> sprite);
 
     Color CurrentColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     void SetAlpha(float alpha) { _color.A = alpha; }
 
     /// Mirrors about the pivot.
-    void SetFlipX(bool isFlipped) { _isFlippedX = isFlipped; }
-    void SetFlipY(bool isFlipped) { _isFlippedY = isFlipped; }
+    bool IsFlippedX() const { return _isFlippedX; }
+    bool IsFlippedY() const { return _isFlippedY; }
+    void SetFlipX(bool isFlipped);
+    void SetFlipY(bool isFlipped);
 
     SpriteMaskInteraction MaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction);
 
     /// The box around the whole sprite in the node's own space; just the origin without a sprite.
     Rect LocalBounds() const;
+
+    /// Every renderer whose sprite or mirroring may have changed, and so its bounds.
+    static const ChangeJournal<SpriteRenderer>& Reshapes();
 
     /// The same in the world.
     Rect Bounds() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ChangeJournal.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -157,6 +158,9 @@ public:
 
     /// From now on its components get OnMoved.
     void WatchMoves();
+
+    /// Every node whose matrix has gone out of date: one that was up to date is noted when it or a node above it moves.
+    static const ChangeJournal<Node>& Moves();
 
     /// Null for a node that is no UI rectangle.
     RectTransform* Rectangle() const { return _rectangle; }

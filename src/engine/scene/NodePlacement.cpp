@@ -7,6 +7,8 @@ namespace Vasker::Engine
 {
 namespace
 {
+ChangeJournal<Node> moves;
+
 /// -1 under a parent that mirrors, where a turn goes the other way round.
 float TurnDirectionUnder(const Node& parent)
 {
@@ -75,6 +77,11 @@ Vector3 Node::WorldScale() const
     return _parent ? _parent->WorldScale() * _localScale : _localScale;
 }
 
+const ChangeJournal<Node>& Node::Moves()
+{
+    return moves;
+}
+
 void Node::WatchMoves()
 {
     _isWatched = true;
@@ -107,6 +114,7 @@ void Node::MarkStale(std::vector<Node*>& watched)
     // Everything under a stale node is stale already.
     if (std::exchange(_isMatrixStale, true))
         return;
+    moves.Note(*this);
 
     if (_isWatched)
         watched.push_back(this);

@@ -199,6 +199,64 @@ TEST_F(RendererTest, SkipsWhatCannotBeSeenAndBatchesAcrossTextures)
     EXPECT_EQ(Rendering().Stats().DrawCalls, 2);
 }
 
+TEST_F(RendererTest, ASpriteOutOfViewIsPassedOverOnlyUntilItOrWhatPlacesItChanges)
+{
+    const Ref<Sprite> wide = AddSprite("wide", {300, 100}, [](Vector2Int) { return Color{}; });
+    const SpriteLayout layout{.Region = {{}, {100, 100}}, .Size = {100, 100}, .Pivot = {0, 0.5f}};
+    AddAsset(std::make_unique<Sprite>("hinged", AddSolidSprite("plain", "white")->Atlas(), layout));
+    // Another node that is moved and placed over and over.
+    const Ref<Node> restless = Build("<Node/>");
+
+    // Each change brings the sprite, which starts beyond the right edge of the view, into this pixel.
+    const Vector2 pixel{530, 480};
+    const struct
+    {
+        std::string_view Name;
+        std::function<void(Node& holder, Node& sprite)> Change;
+    } cases[] = {
+        {"its node moves", [](Node&, Node& sprite) { sprite.SetLocalPosition(Vector2{-1, 0}); }},
+        {"a node above it moves", [](Node& holder, Node&) { holder.SetLocalPosition(Vector2{2.5f, 0}); }},
+        {"the camera moves", [this](Node&, Node&) { Eye->Transform().SetLocalPosition(Vector2{1, 0}); }},
+        {"its sprite grows", [&wide](Node&, Node& sprite) { sprite.GetComponent<SpriteRenderer>()->SetSprite(wide); }},
+        {"it is mirrored", [](Node&, Node& sprite) { sprite.GetComponent<SpriteRenderer>()->SetFlipX(true); }},
+        {"its node moves among many other moves",
+         [&restless](Node&, Node& sprite) {
+             sprite.SetLocalPosition(Vector2{-1, 0});
+             for (int move = 0; move < 20'000; ++move)
+             {
+                 restless->SetLocalPosition(Vector2{static_cast<float>(move % 2), 0});
+                 restless->LocalToWorld();
+             }
+         }},
+    };
+    for (const auto& [name, change] : cases)
+    {
+        Eye->Transform().SetLocalPosition(Vector2{});
+        const Ref<Node> holder =
+            Build(R"(<Node position="3.5 0"><Node><SpriteRenderer sprite="hinged"/></Node></Node>)");
+        Node& sprite = *holder->Children().front();
+        for (int frame = 0; frame < 2; ++frame)
+            ASSERT_THAT(Capture().At(pixel), IsColor("black")) << name;
+
+        change(*holder, sprite);
+        EXPECT_THAT(Capture().At(pixel), IsColor("white")) << name;
+        holder->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RendererTest, ASpriteThatStaysInViewShowsEveryChangeOfItsLook)
+{
+    const auto renderer = Build(R"(<Node><SpriteRenderer sprite="square"/></Node>)")->GetComponent<SpriteRenderer>();
+    ASSERT_THAT(Capture().At(Middle), IsColor("white"));
+
+    renderer->SetColor({1, 0, 0, 1});
+    EXPECT_THAT(Capture().At(Middle), IsColor("red"));
+    renderer->SetColor({});
+    renderer->SetSprite(AddSolidSprite("blue", "blue"));
+    EXPECT_THAT(Capture().At(Middle), IsColor("blue"));
+}
+
 TEST_F(RendererTest, CloseNeighboursDoNotBreakABatch)
 {
     for (int index = 0; index < 40; ++index)
