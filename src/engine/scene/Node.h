@@ -280,6 +280,7 @@ private:
     void Notify(void (Component::*callback)());
 
     void NoteRevision() const;
+    void NoteActivity() const;
     Scene& SceneOrThrow() const;
     Nodes& Siblings() const;
     std::unique_ptr<Node> Leave();
