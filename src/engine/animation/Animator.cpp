@@ -283,7 +283,10 @@ void Animator::DeclareFields(FieldList& fields)
 void Animator::OnFieldsChanged()
 {
     if (!_markup.IsEmpty())
+    {
         _graph.Pointer = std::make_shared<const AnimatorGraph>(std::exchange(_markup, {}));
+        _isBound = false;
+    }
     _triggers.resize(_graph->Triggers.size());
     _integers.resize(_graph->Integers.size());
     _isSettled = false;
@@ -371,17 +374,19 @@ void Animator::Prefetch(int link) const
             if (_reach.Anchor)
                 _reach.Anchor->PrefetchPlacement();
         }
-        __builtin_prefetch(_graph.Pointer.get());
+        if (!_isSettled)
+            __builtin_prefetch(_graph.Pointer.get());
         __builtin_prefetch(_layers.data());
-        for (const Channel& channel : _channels)
+        // What stayed out of view in the last frame will most likely not be posed in this one.
+        for (const Channel& channel : _isPoseDue ? std::span<const Channel>{} : _channels)
             __builtin_prefetch(&channel);
         return;
     case 2:
-        // What stayed out of view in the last frame will most likely not be posed in this one.
-        if (_isPoseDue)
-            return;
+        // Every step reads its states' lengths.
         for (const Layer& layer : _layers)
             __builtin_prefetch(layer.Current);
+        if (_isPoseDue)
+            return;
         for (const Channel& channel : _channels)
             channel.Property.Prefetch();
         return;
@@ -487,6 +492,9 @@ void Animator::Enter(const State& state, float normalizedTime, Seconds fade)
 
 void Animator::Bind()
 {
+    // Whether it is bound is asked each frame, and the graph is seldom in the cache then.
+    if (std::exchange(_isBound, true))
+        return;
     while (_channels.size() < _graph->Properties.size())
         _channels.push_back({AnimatedProperty{HostObject(), _graph->Properties[_channels.size()]}});
 }

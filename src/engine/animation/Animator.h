@@ -190,6 +190,8 @@ private:
     bool _isSettled = false;
     /// Its nodes were out of view when it last stepped, and it has not posed them since.
     bool _isPoseDue = false;
+    /// It has a channel for each of the graph's properties.
+    bool _isBound = false;
     SharedGraph _graph;
     Reach _reach;
     std::vector<Layer> _layers;
