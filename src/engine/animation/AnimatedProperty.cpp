@@ -4,25 +4,43 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/TypeRegistry.h"
 
+#include <array>
+#include <utility>
+
 namespace Vasker::Engine
 {
 namespace
 {
+/// The index of the field's type among the values, absent for any other type.
 template <std::size_t Index = 0>
-std::optional<AnimatedValue> FirstMatchingValue(const Field& field)
+std::optional<std::size_t> AlternativeOf(const Field& field)
 {
     if constexpr (Index == std::variant_size_v<AnimatedValue>)
         return std::nullopt;
-    else if (const auto* value = field.As<std::variant_alternative_t<Index, AnimatedValue>>())
-        return *value;
+    else if (field.As<std::variant_alternative_t<Index, AnimatedValue>>())
+        return Index;
     else
-        return FirstMatchingValue<Index + 1>(field);
+        return AlternativeOf<Index + 1>(field);
 }
+
+/// For each index, what reads a value of that type from where a field keeps it.
+template <std::size_t... Indices>
+constexpr auto MakeReaders(std::index_sequence<Indices...>)
+{
+    using Reader = AnimatedValue (*)(const void*);
+    return std::array<Reader, sizeof...(Indices)>{[](const void* address) {
+        using Type = std::variant_alternative_t<Indices, AnimatedValue>;
+        return AnimatedValue{std::in_place_index<Indices>, *static_cast<const Type*>(address)};
+    }...};
+}
+
+constexpr auto Readers = MakeReaders(std::make_index_sequence<std::variant_size_v<AnimatedValue>>{});
 }
 
 std::optional<AnimatedValue> ValueOf(const Field& field)
 {
-    return FirstMatchingValue(field);
+    const std::optional<std::size_t> alternative = AlternativeOf(field);
+    return alternative ? std::optional{Readers[*alternative](field.Address)} : std::nullopt;
 }
 
 AnimatedValue Blend(const AnimatedValue& from, const AnimatedValue& to, float amount)
@@ -45,8 +63,12 @@ AnimatedProperty::AnimatedProperty(Node& origin, const PropertyPath& path)
         return;
 
     const FieldList fields = _component->Fields();
-    if (const Field* field = fields.Find(path.FieldName))
-        _field = *field;
+    const Field* field = fields.Find(path.FieldName);
+    if (const std::optional<std::size_t> alternative = field ? AlternativeOf(*field) : std::nullopt)
+    {
+        _fieldAddress = field->Address;
+        _fieldAlternative = *alternative;
+    }
 }
 
 AnimatedValue AnimatedProperty::Read() const
@@ -64,7 +86,7 @@ AnimatedValue AnimatedProperty::Read() const
     case PropertyKind::Field:
         break;
     }
-    return *ValueOf(*_field);
+    return Readers[_fieldAlternative](_fieldAddress);
 }
 
 void AnimatedProperty::Write(const AnimatedValue& value) const
@@ -82,7 +104,9 @@ void AnimatedProperty::Write(const AnimatedValue& value) const
     case PropertyKind::Active:
         return _node->SetActive(std::get<bool>(value));
     case PropertyKind::Field:
-        std::visit([this]<class T>(const T& plain) { *_field->As<T>() = plain; }, value);
+        if (value.index() != _fieldAlternative)
+            throw std::invalid_argument{"a value of another type than the field's"};
+        std::visit([this]<class T>(const T& plain) { *static_cast<T*>(_fieldAddress) = plain; }, value);
         return _component->NotifyFieldsChanged();
     }
 }

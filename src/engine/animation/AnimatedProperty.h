@@ -46,7 +46,10 @@ public:
     AnimatedProperty(Node& origin, const PropertyPath& path);
 
     /// False when the path led nowhere, or what it led to is gone. Nothing else may be called then.
-    bool Exists() const { return _kind == PropertyKind::Field ? _component && _field : static_cast<bool>(_node); }
+    bool Exists() const
+    {
+        return _kind == PropertyKind::Field ? _component && _fieldAddress : static_cast<bool>(_node);
+    }
 
     /// Asks the processor for what Exists and Read look at first, without waiting for that.
     void Prefetch() const
@@ -77,7 +80,11 @@ private:
     PropertyKind _kind;
     Ref<Node> _node;
     Ref<Component> _component;
-    std::optional<Field> _field;
+
+    /// Of a field that holds one of the types of AnimatedValue, found once, so that reading and writing it does not
+    /// ask the field's codec for its type each time.
+    void* _fieldAddress = nullptr;
+    std::size_t _fieldAlternative = 0;
 };
 
 /// Empty when the node has no component whose class is registered under that name.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vasker::Engine
 {
@@ -283,7 +284,11 @@ void Animator::DeclareFields(FieldList& fields)
 void Animator::OnFieldsChanged()
 {
     if (!_markup.IsEmpty())
+    {
         _graph.Pointer = std::make_shared<const AnimatorGraph>(std::exchange(_markup, {}));
+        _isBound = false;
+        ++_entries;
+    }
     _triggers.resize(_graph->Triggers.size());
     _integers.resize(_graph->Integers.size());
     _isSettled = false;
@@ -319,6 +324,7 @@ void Animator::ReportMissing(std::string_view kind, std::string_view name) const
 
 void Animator::Rewind()
 {
+    ++_entries;
     _layers.clear();
     for (const State* start : _graph->StartStates)
         _layers.push_back({start, start ? start->Length * std::max(_phase, 0.0f) : Seconds{}});
@@ -371,17 +377,19 @@ void Animator::Prefetch(int link) const
             if (_reach.Anchor)
                 _reach.Anchor->PrefetchPlacement();
         }
-        __builtin_prefetch(_graph.Pointer.get());
+        if (!_isSettled)
+            __builtin_prefetch(_graph.Pointer.get());
         __builtin_prefetch(_layers.data());
-        for (const Channel& channel : _channels)
+        // What stayed out of view in the last frame will most likely not be posed in this one.
+        for (const Channel& channel : _isPoseDue ? std::span<const Channel>{} : _channels)
             __builtin_prefetch(&channel);
         return;
     case 2:
-        // What stayed out of view in the last frame will most likely not be posed in this one.
-        if (_isPoseDue)
-            return;
+        // Every step reads its states' lengths.
         for (const Layer& layer : _layers)
             __builtin_prefetch(layer.Current);
+        if (_isPoseDue)
+            return;
         for (const Channel& channel : _channels)
             channel.Property.Prefetch();
         return;
@@ -479,6 +487,7 @@ void Animator::Enter(const State& state, float normalizedTime, Seconds fade)
         }
     }
 
+    ++_entries;
     layer = {.Current = &state, .Fade = fade};
     layer.SetTime(state.Length * std::max(normalizedTime, 0.0f));
     _isResting = false;
@@ -487,6 +496,9 @@ void Animator::Enter(const State& state, float normalizedTime, Seconds fade)
 
 void Animator::Bind()
 {
+    // Whether it is bound is asked each frame, and the graph is seldom in the cache then.
+    if (std::exchange(_isBound, true))
+        return;
     while (_channels.size() < _graph->Properties.size())
         _channels.push_back({AnimatedProperty{HostObject(), _graph->Properties[_channels.size()]}});
 }
@@ -654,7 +666,12 @@ void Animator::Pose()
 void Animator::PoseChannel(std::size_t index)
 {
     Channel& channel = _channels[index];
-    const std::optional<AnimatedValue> key = KeyOf(index);
+    const bool isHeld = channel.HeldSince == _entries && _layers[channel.HeldLayer].Time < channel.HeldUntil;
+    if (isHeld && channel.Property.Read() == channel.Shown)
+        return;
+
+    const auto [key, keyLayer, heldUntil] = KeyOf(index);
+    channel.HeldSince = 0;
     if (!key && !channel.Shown)
         return;
 
@@ -669,22 +686,48 @@ void Animator::PoseChannel(std::size_t index)
         channel.FadeStart.reset();
 
     channel.Shown = key || channel.FadeStart ? std::optional{value} : std::nullopt;
-    if (value == found)
-        return;
-    channel.Property.Write(value);
+    if (value != found)
+    {
+        channel.Property.Write(value);
+        // A component may have limited the value, which must not look like somebody else's change.
+        if (channel.Shown && channel.Property.Exists())
+            channel.Shown = channel.Property.Read();
+    }
 
-    // A component may have limited the value, which must not look like somebody else's change.
-    if (channel.Shown && channel.Property.Exists())
-        channel.Shown = channel.Property.Read();
+    // Posing it again would give the same value, and write nothing, until the key moves or somebody else's change
+    // is seen. A value that a component limits is written again each time, as before.
+    if (key && heldUntil && !channel.FadeStart && channel.Shown == value)
+    {
+        channel.HeldSince = _entries;
+        channel.HeldLayer = keyLayer;
+        channel.HeldUntil = *heldUntil;
+    }
 }
 
-std::optional<AnimatedValue> Animator::KeyOf(std::size_t channel) const
+Animator::Key Animator::KeyOf(std::size_t channel) const
 {
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
     {
-        if (const Keyframes* keys = layer->Current ? layer->Current->KeysOf(channel) : nullptr)
-            return keys->At(layer->ClipTime());
+        const Keyframes* keys = layer->Current ? layer->Current->KeysOf(channel) : nullptr;
+        if (!keys)
+            continue;
+
+        const Seconds clipTime = layer->ClipTime();
+        Key key{keys->At(clipTime), static_cast<std::size_t>(_layers.rend() - layer - 1)};
+        if (std::optional<Seconds> held = keys->HeldUntil(clipTime))
+        {
+            // A loop starts again at its length, and a clip that does not loop stays at its end.
+            const Seconds length = layer->Current->Length;
+            if (layer->Current->Loops && length > 0s)
+                held = std::min(*held, length);
+            else if (*held >= length)
+                held = Seconds{std::numeric_limits<double>::infinity()};
+            // Well short of the end, so that the rounding of the clip's time can never run past it.
+            constexpr Seconds Margin{1e-6};
+            key.HeldUntil = layer->Time + (*held - clipTime) - Margin;
+        }
+        return key;
     }
-    return std::nullopt;
+    return {};
 }
 }

@@ -147,6 +147,21 @@ private:
         std::optional<AnimatedValue> Shown;
         std::optional<AnimatedValue> FadeStart;
         std::size_t FadeLayer = 0;
+
+        /// While the animator has entered no state since, and that layer's time is below this, the key stays what it
+        /// was when the value was last posed, so that the value needs posing again only if somebody else changed it.
+        std::uint64_t HeldSince = 0;
+        std::size_t HeldLayer = 0;
+        Seconds HeldUntil{};
+    };
+
+    /// A channel's key of the moment, and from which layer it comes.
+    struct Key
+    {
+        std::optional<AnimatedValue> Value;
+        std::size_t Layer = 0;
+        /// In the layer's time; absent while the key changes.
+        std::optional<Seconds> HeldUntil;
     };
 
     static std::shared_ptr<const AnimatorGraph> EmptyGraph();
@@ -180,7 +195,7 @@ private:
     Rect PlaceReach(const Node& node, const Rect& inside) const;
     void Pose();
     void PoseChannel(std::size_t index);
-    std::optional<AnimatedValue> KeyOf(std::size_t channel) const;
+    Key KeyOf(std::size_t channel) const;
 
     // What every frame's step reads comes first.
 
@@ -190,6 +205,8 @@ private:
     bool _isSettled = false;
     /// Its nodes were out of view when it last stepped, and it has not posed them since.
     bool _isPoseDue = false;
+    /// It has a channel for each of the graph's properties.
+    bool _isBound = false;
     SharedGraph _graph;
     Reach _reach;
     std::vector<Layer> _layers;
@@ -197,6 +214,9 @@ private:
     std::vector<bool> _triggers;
     std::vector<int> _integers;
     float _phase = 0;
+
+    /// Counts the states entered and the rewinds, from 1, so that no key held before one is taken as held after it.
+    std::uint64_t _entries = 1;
 
     /// Only until it has been made into the graph.
     AnimatorMarkup _markup;

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace Vasker::Engine
 {
@@ -31,6 +32,17 @@ AnimatedValue Keyframes::At(Seconds time) const
         return last.Value;
     const auto progress = static_cast<float>((time - last.Time) / (next->Time - last.Time));
     return Blend(last.Value, next->Value, Eased(next->Approach, progress));
+}
+
+std::optional<Seconds> Keyframes::HeldUntil(Seconds time) const
+{
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::Time);
+    auto last = next == _keys.begin() ? next : std::prev(next);
+    if (next != _keys.begin() && next != _keys.end() && !(next->Value == last->Value))
+        return std::nullopt;
+    while (std::next(last) != _keys.end() && std::next(last)->Value == last->Value)
+        ++last;
+    return std::next(last) != _keys.end() ? last->Time : Seconds{std::numeric_limits<double>::infinity()};
 }
 
 std::optional<Rect> Keyframes::Extent() const

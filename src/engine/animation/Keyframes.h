@@ -20,6 +20,9 @@ public:
     Seconds End() const { return _keys.back().Time; }
     AnimatedValue At(Seconds time) const;
 
+    /// The time up to which the value stays what it is at `time`, maybe for ever; absent while it changes.
+    std::optional<Seconds> HeldUntil(Seconds time) const;
+
     /// Asks the processor for the keys that At searches, or the first few cache lines of them.
     void Prefetch() const
     {

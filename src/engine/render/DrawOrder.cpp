@@ -28,6 +28,20 @@ struct DrawOrder::NodeParts
             if (component.get() != node.Rectangle())
                 std::apply([&](auto*&... slots) { (Take(*component, slots) || ...); }, _slots);
         }
+        _shapesOrder = _hasTwins || Any<SortingGroup>() || Any<SpriteMask>() || Any<Canvas>() ||
+                       Any<GraphicRaycaster>() || Any<CanvasGroup>() || Any<RectClip>() || Any<Mask>();
+    }
+
+    /// Whether what runs on it decides where and how its things stand, so that nothing of it can wait in the order
+    /// while it sleeps: it has more than one of a class, or anything other than a sprite, a collider and a graphic.
+    bool ShapesOrder() const { return _shapesOrder; }
+
+    /// What takes a place in the order. Where nothing else on the node shapes it, also what does not run yet, which
+    /// waits in that place.
+    template <class T>
+    T* Placed() const
+    {
+        return _shapesOrder ? Running<T>() : Any<T>();
     }
 
     /// Null when the node has none.
@@ -45,9 +59,10 @@ struct DrawOrder::NodeParts
 
 private:
     template <class T>
-    static bool Take(Component& component, T*& slot)
+    bool Take(Component& component, T*& slot)
     {
         T* match = dynamic_cast<T*>(&component);
+        _hasTwins |= match && slot;
         if (match && !(slot && slot->IsRunning()))
             slot = match;
         return match != nullptr;
@@ -56,12 +71,16 @@ private:
     std::tuple<SpriteRenderer*, BoxCollider2D*, SortingGroup*, SpriteMask*, Canvas*, GraphicRaycaster*, CanvasGroup*,
                RectClip*, Mask*, Graphic*>
         _slots;
+    bool _hasTwins = false;
+    bool _shapesOrder = false;
 };
 
 void DrawOrder::Refresh()
 {
     if (std::exchange(_revision, _scenes.Revision()) != _scenes.Revision())
         Rebuild();
+    else if (std::exchange(_activityRevision, _scenes.ActivityRevision()) != _scenes.ActivityRevision())
+        IsStructureAsBuilt() ? SelectRunning() : Rebuild();
     EvaluateContexts();
 }
 
@@ -103,8 +122,9 @@ std::span<const DrawOrder::Shape> DrawOrder::ShapesOf(int mask)
 
 void DrawOrder::Rebuild()
 {
-    ++_rebuilds;
-    _items.clear();
+    _activityRevision = _scenes.ActivityRevision();
+    _allItems.clear();
+    _shapers.clear();
     _masks.clear();
     _spriteMasks.clear();
     _contextSources.clear();
@@ -118,7 +138,21 @@ void DrawOrder::Rebuild()
     }
     std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::tie(entry.Scope, entry.At, entry.Sequence); });
     AppendScope(RootScope);
+    SelectRunning();
+}
 
+bool DrawOrder::IsStructureAsBuilt() const
+{
+    return std::ranges::all_of(_shapers, [](const auto& shaper) { return shaper.first->IsRunning() == shaper.second; });
+}
+
+void DrawOrder::SelectRunning()
+{
+    ++_itemChanges;
+    _items.clear();
+    std::ranges::copy_if(_allItems, std::back_inserter(_items), [](const Item& item) {
+        return std::visit([](const Component* subject) { return subject->IsRunning(); }, item.Subject);
+    });
     _hittable.clear();
     for (std::size_t index = 0; index < _items.size(); ++index)
     {
@@ -129,11 +163,18 @@ void DrawOrder::Rebuild()
     }
 }
 
-void DrawOrder::Visit(const Node& node, Inherited inherited)
+void DrawOrder::Visit(const Node& node, Inherited inherited, bool isAsleep)
 {
-    if (!node.IsActiveInHierarchy())
-        return;
+    isAsleep = isAsleep || !node.IsActiveInHierarchy();
     const NodeParts parts{node};
+    if (parts.ShapesOrder())
+    {
+        // Any of them starting or stopping means building again, and until then what is under an asleep one stays out.
+        for (const auto& component : node.Components())
+            _shapers.emplace_back(component.get(), component->IsRunning());
+        if (isAsleep)
+            return;
+    }
     if (parts.Any<Canvas>() && !parts.Running<Canvas>())
         return;
 
@@ -155,7 +196,7 @@ void DrawOrder::Visit(const Node& node, Inherited inherited)
         inherited.InnerMask = static_cast<int>(_masks.size()) - 1;
     }
     for (const auto& child : node.Children())
-        Visit(*child, inherited);
+        Visit(*child, inherited, isAsleep);
 }
 
 void DrawOrder::EnterGroup(const SortingGroup& group, Inherited& inherited)
@@ -198,15 +239,14 @@ void DrawOrder::AddItems(const NodeParts& parts, const Inherited& inherited)
     const auto item = [&inherited](decltype(Item::Subject) subject) {
         return Item{subject, inherited.ContextIndex, inherited.InnerMask};
     };
-
-    if (Graphic* graphic = parts.Running<Graphic>(); graphic && inherited.IsInCanvas)
+    if (Graphic* graphic = parts.Placed<Graphic>(); graphic && inherited.IsInCanvas)
     {
         Add(inherited.Scope, inherited.CanvasPlace,
             Item{graphic, inherited.ContextIndex, inherited.InnerMask, inherited.HasRaycaster, parts.Running<Mask>()});
     }
-    if (const auto* renderer = parts.Running<SpriteRenderer>())
+    if (const auto* renderer = parts.Placed<SpriteRenderer>())
         Add(inherited.Scope, PlaceOf(renderer, inherited), item(renderer));
-    if (const auto* collider = parts.Running<BoxCollider2D>())
+    if (const auto* collider = parts.Placed<BoxCollider2D>())
         Add(inherited.Scope, PlaceOf(parts.Any<SpriteRenderer>(), inherited), item(collider));
     if (const auto* mask = parts.Running<SpriteMask>())
         _spriteMasks.push_back({mask, inherited.ContextIndex, inherited.Scope});
@@ -228,7 +268,7 @@ void DrawOrder::AppendScope(int scope)
     for (const Entry& entry : std::ranges::equal_range(_entries, scope, {}, &Entry::Scope))
     {
         if (const Item* item = std::get_if<Item>(&entry.Content))
-            _items.emplace_back(*item).InnerMask = SpriteMaskLink(*item, scope);
+            _allItems.emplace_back(*item).InnerMask = SpriteMaskLink(*item, scope);
         else
             AppendScope(std::get<int>(entry.Content));
     }

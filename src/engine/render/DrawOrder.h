@@ -28,7 +28,9 @@ class Viewer;
 /// - A group sorts as one thing, and what it holds sorts inside it. One that sorts at the root ignores all above it.
 /// - Clips, masks and canvas groups follow the hierarchy alone, wherever a thing is sorted to.
 ///
-/// The list is kept until the hierarchy or somebody's sorting changes. Moving, fading and the like leave it alone.
+/// The list is kept until the hierarchy or somebody's sorting changes. Moving, fading and the like leave it alone, and
+/// so does switching on and off a node that holds nothing but sprites, colliders and graphics: those keep their places
+/// in the order while they sleep, and are only left out of it.
 class DrawOrder
 {
 public:
@@ -77,8 +79,9 @@ public:
 
     std::span<const Item> Items() const { return _items; }
 
-    /// Goes up whenever the items are made anew.
-    std::uint64_t Rebuilds() const { return _rebuilds; }
+    /// Goes up whenever the items change, when they are made anew or when a node is switched on or off: a place in
+    /// Items stands for the same item while it stays.
+    std::uint64_t ItemChanges() const { return _itemChanges; }
 
     /// The indices of the items that a pointer may hit, from back to front: colliders, and the graphics of canvases
     /// that have a raycaster. A sprite is never hit itself.
@@ -151,7 +154,14 @@ private:
     struct NodeParts;
 
     void Rebuild();
-    void Visit(const Node& node, Inherited inherited);
+
+    /// Gives whether every component that has a say in the order but has no place in it runs as it did when the order
+    /// was built.
+    bool IsStructureAsBuilt() const;
+
+    /// Takes from the whole order what runs now.
+    void SelectRunning();
+    void Visit(const Node& node, Inherited inherited, bool isAsleep = false);
     void EnterGroup(const SortingGroup& group, Inherited& inherited);
     void EnterCanvas(const NodeParts& parts, Inherited& inherited);
     void EnterContext(decltype(ContextSource::Change) change, Inherited& inherited);
@@ -165,8 +175,16 @@ private:
     const SceneManager& _scenes;
     const Viewer& _viewer;
     std::optional<std::uint64_t> _revision;
-    std::uint64_t _rebuilds = 0;
+    std::uint64_t _itemChanges = 0;
+    std::uint64_t _activityRevision = 0;
 
+    /// Also what is switched off, where it would stand.
+    std::vector<Item> _allItems;
+
+    /// Those that shape the order, as it was built, and whether each was running.
+    std::vector<std::pair<const Component*, bool>> _shapers;
+
+    /// What runs of the whole order.
     std::vector<Item> _items;
     std::vector<std::size_t> _hittable;
     std::vector<MaskLink> _masks;

@@ -19,13 +19,13 @@ void SpriteShapes::Begin(const DrawOrder& order)
     const auto reshaped = SpriteRenderer::Reshapes().Since(_reshapesRead);
     _movesRead = Node::Moves().End();
     _reshapesRead = SpriteRenderer::Reshapes().End();
-    if (moved && reshaped && _rebuilds == order.Rebuilds())
+    if (moved && reshaped && _itemChanges == order.ItemChanges())
     {
         Forget(_byNode, *moved);
         Forget(_byRenderer, *reshaped);
         return;
     }
-    _rebuilds = order.Rebuilds();
+    _itemChanges = order.ItemChanges();
     _reaches.assign(items.size(), {});
     _byNode.Reset(items.size());
     _byRenderer.Reset(items.size());

@@ -95,7 +95,7 @@ private:
     std::vector<std::uint8_t> _passedOver;
     Places _byNode;
     Places _byRenderer;
-    std::optional<std::uint64_t> _rebuilds;
+    std::optional<std::uint64_t> _itemChanges;
     std::uint64_t _movesRead = 0;
     std::uint64_t _reshapesRead = 0;
 };

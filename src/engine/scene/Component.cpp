@@ -57,7 +57,7 @@ void Component::RunIfDue()
     if (std::exchange(_isRunning, shouldRun) == shouldRun)
         return;
 
-    _node->NoteRevision();
+    _node->NoteActivity();
     if (shouldRun)
     {
         SubscribeToFrames();

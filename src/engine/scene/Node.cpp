@@ -234,6 +234,7 @@ Component& Node::Attach(std::unique_ptr<Component> component)
         _rectangle = rectangle;
         rectangle->FollowLocalPosition();
     }
+    NoteRevision();
     return *_components.emplace_back(std::move(component));
 }
 
@@ -272,6 +273,12 @@ void Node::NoteRevision() const
 {
     if (_scene)
         ++_scene->Manager()._revision;
+}
+
+void Node::NoteActivity() const
+{
+    if (_scene)
+        ++_scene->Manager()._activityRevision;
 }
 
 Scene& Node::SceneOrThrow() const

@@ -284,6 +284,7 @@ private:
     void Notify(void (Component::*callback)());
 
     void NoteRevision() const;
+    void NoteActivity() const;
     Scene& SceneOrThrow() const;
     Nodes& Siblings() const;
     std::unique_ptr<Node> Leave();

@@ -38,9 +38,13 @@ public:
     /// Ends both scenes and their services, for good.
     void Shutdown() noexcept;
 
-    /// Grows whenever a live node is added, moved in the hierarchy or removed, and whenever a component starts
-    /// running, stops or is removed. What was worked out from the hierarchy holds for as long as this stays the same.
+    /// Grows whenever a live node is added, moved in the hierarchy or removed, and whenever a component is added to a
+    /// live node or removed. What was worked out from the hierarchy holds for as long as this stays the same.
     std::uint64_t Revision() const { return _revision; }
+
+    /// Grows whenever a component starts or stops running, as it does when its node is switched on or off. Apart
+    /// from the hierarchy, which Revision follows, this is all that decides which parts of it are live.
+    std::uint64_t ActivityRevision() const { return _activityRevision; }
 
 private:
     friend Component;
@@ -62,6 +66,7 @@ private:
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
     std::uint64_t _revision = 0;
+    std::uint64_t _activityRevision = 0;
     CompositeDisposable _frameWork;
     CompositeDisposable _loads;
 };

@@ -94,6 +94,44 @@ TEST_F(Animating, FieldsAndSwitchesFollowTheirKeysAndGoBackToRest)
     EXPECT_TRUE(Body->IsActive());
 }
 
+TEST_F(Animating, AKeyThatHoldsStillWinsOverOtherChangesAndMovesOnAtItsTimeInEveryRound)
+{
+    BuildProp("start='Idle'", R"(<State name="Idle" loop="true" length="2">
+        <Track node="Body" move="0: 0 0; 0.5: 0 0; 1: 20 0"/>
+        <Track node="Face" field="Image.color" keys="0: #fff; 0.5: #fff; 1: #000"/>
+    </State>)");
+    const Ref<Image> face = Prop->GetComponentInChildren<Image>();
+    const auto redden = [&face] { face->SetColor(Color{1, 0, 0, 1}); };
+
+    const struct
+    {
+        Seconds Until;
+        std::function<void()> Change;
+        float X;
+        Color Tint;
+    } steps[] = {
+        {0.2s, nullptr, 100, Color{1, 1, 1, 1}},
+        {0.3s, [this, redden] { Body->SetLocalPosition(Vector2{200, 0}), redden(); }, 200, Color{1, 1, 1, 1}},
+        {0.75s, nullptr, 210, Color{0.5f, 0.5f, 0.5f, 1}},
+        {1.5s, nullptr, 220, Color{0, 0, 0, 1}},
+        {1.6s, [this, redden] { Body->SetLocalPosition(Vector2{300, 0}), redden(); }, 320, Color{0, 0, 0, 1}},
+        {2.2s, nullptr, 300, Color{1, 1, 1, 1}},
+        {2.75s, nullptr, 310, Color{0.5f, 0.5f, 0.5f, 1}},
+    };
+    Seconds time{};
+    for (const auto& [until, change, x, tint] : steps)
+    {
+        SCOPED_TRACE(until.count());
+        if (change)
+            change();
+        RunFor(until - time);
+        time = until;
+        EXPECT_NEAR(X(), x, 0.5f);
+        EXPECT_NEAR(face->CurrentColor().R, tint.R, 0.02f);
+        EXPECT_NEAR(face->CurrentColor().G, tint.G, 0.02f);
+    }
+}
+
 TEST_F(Animating, AWaitingTaskSeesTheEndBeforeTheNextStateFollows)
 {
     BuildProp("", R"(<State name="Tap" length="0.5" next="Idle"/><State name="Idle"/>)");

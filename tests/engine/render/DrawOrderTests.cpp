@@ -1,9 +1,12 @@
 #include "RenderTest.h"
+#include "engine/render/BoxCollider2D.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Markup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <fmt/core.h>
@@ -112,6 +115,77 @@ TEST_F(DrawOrderTest, FollowsEveryChangeAtOnce)
     root->Destroy();
     RunFrames();
     ExpectOrder("green");
+}
+
+/// What an order holds, as names of nodes, kinds, contexts and whether each can be hit, from back to front.
+std::vector<std::string> Listing(const DrawOrder& order)
+{
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < order.Items().size(); ++index)
+    {
+        const DrawOrder::Item& item = order.Items()[index];
+        const std::string& name = std::visit(
+            [](const Component* subject) -> const std::string& { return subject->HostObject().Name(); }, item.Subject);
+        lines.push_back(fmt::format("{} {} in {}{}", name, item.Subject.index(), item.ContextIndex,
+                                    std::ranges::count(order.Hittable(), index) > 0 ? ", hit" : ""));
+    }
+    return lines;
+}
+
+TEST_F(DrawOrderTest, AnOrderKeptThroughSwitchesMatchesOneBuiltAfresh)
+{
+    const Ref<Node> root = Build(
+        "<Node>" + Thing("red") +
+        Group("", Thing("blue", Hud) + R"(<Node name="Sleeper" active="false">)" + Thing("green") + "</Node>") +
+        Thing("cyan", R"(sortingOrder="1")") + Ui(Hud, Panel("white") + Panel("black")) +
+        R"(<Node name="Twins"><SpriteRenderer sprite="square"/><SpriteRenderer sprite="disc" enabled="false"/></Node>
+           <Node name="Asleep" active="false"><Node name="Inner"><SortingGroup sortingOrder="2"/>)" +
+        Thing("yellow") + "</Node></Node></Node>");
+    const auto node = [&root](const char* path) { return root->Find(path); };
+    const auto sprite = [&node](const char* path) { return node(path)->GetComponent<SpriteRenderer>(); };
+
+    const struct
+    {
+        const char* Change;
+        std::function<void()> Make;
+    } cases[] = {
+        {"a sprite off", [&] { node("red")->SetActive(false); }},
+        {"and on again", [&] { node("red")->SetActive(true); }},
+        {"one asleep in a group wakes", [&] { node("Group/Sleeper")->SetActive(true); }},
+        {"a sprite and its collider disabled apart", [&] { sprite("cyan")->SetEnabled(false); }},
+        {"and enabled", [&] { sprite("cyan")->SetEnabled(true); }},
+        {"a group off", [&] { node("Group")->GetComponent<SortingGroup>()->SetEnabled(false); }},
+        {"a graphic off", [&] { node("Ui/white")->SetActive(false); }},
+        {"a canvas off", [&] { node("Ui")->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"and on, with the graphic",
+         [&] {
+             node("Ui")->GetComponent<Canvas>()->SetEnabled(true);
+             node("Ui/white")->SetActive(true);
+         }},
+        {"the one of twins that runs", [&] { node("Twins")->GetComponents<SpriteRenderer>()[0]->SetEnabled(false); }},
+        {"a group wakes with what it holds", [&] { node("Asleep")->SetActive(true); }},
+        {"all at once",
+         [&] {
+             node("Asleep")->SetActive(false);
+             node("Group")->GetComponent<SortingGroup>()->SetEnabled(true);
+             node("red")->SetActive(false);
+             node("Ui/black")->SetActive(false);
+         }},
+    };
+
+    DrawOrder kept{TheEngine->Scenes(), Rendering().Viewing()};
+    kept.Refresh();
+    for (const auto& [change, make] : cases)
+    {
+        SCOPED_TRACE(change);
+        const std::vector<std::string> before = Listing(kept);
+        make();
+        kept.Refresh();
+        DrawOrder fresh{TheEngine->Scenes(), Rendering().Viewing()};
+        fresh.Refresh();
+        EXPECT_EQ(Listing(kept), Listing(fresh));
+        EXPECT_NE(Listing(kept), before);
+    }
 }
 
 TEST_F(DrawOrderTest, LiftsAnElementAboveADarkeningAndDropsItAgain)

@@ -245,6 +245,22 @@ TEST_F(RendererTest, ASpriteOutOfViewIsPassedOverOnlyUntilItOrWhatPlacesItChange
     }
 }
 
+TEST_F(RendererTest, WhatIsKnownOfASpriteOutOfViewStaysWithItWhenANodeBeforeItIsSwitchedOff)
+{
+    const Ref<Node> group = Build(R"(<Node>
+        <Node position="-1.5 0"><SpriteRenderer sprite="square"/></Node>
+        <Node position="30 0"><SpriteRenderer sprite="square" color="#ff0000"/></Node>
+        <Node><SpriteRenderer sprite="square" color="#0000ff"/></Node>
+      </Node>)");
+    for (int frame = 0; frame < 2; ++frame)
+        ASSERT_THAT(Capture().At(Middle), IsColor("blue"));
+
+    group->Children().front()->SetActive(false);
+    EXPECT_THAT(Capture().At(Middle), IsColor("blue"));
+    group->Children().front()->SetActive(true);
+    EXPECT_THAT(Capture().At(Middle), IsColor("blue"));
+}
+
 TEST_F(RendererTest, ASpriteThatStaysInViewShowsEveryChangeOfItsLook)
 {
     const auto renderer = Build(R"(<Node><SpriteRenderer sprite="square"/></Node>)")->GetComponent<SpriteRenderer>();
